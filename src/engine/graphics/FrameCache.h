@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/graphics/SpriteFrame.h"
+
+namespace mippo {
+
+/// The frames of the loaded sheets, by name.
+class FrameCache {
+public:
+    /// Loads "menu-0.plist" with its "menu-0.webp"; free when it is loaded already. A damaged sheet is reported.
+    void addSheet(std::string_view plistName);
+    /// Sprites that show one of its frames keep their picture.
+    void removeSheet(std::string_view plistName);
+    void clear();
+
+    /// An unknown name is reported and gives null.
+    Ref<SpriteFrame> frame(std::string_view name) const;
+    /// Asks without reporting.
+    bool contains(std::string_view name) const;
+};
+
+FrameCache& frameCache();
+
+}  // namespace mippo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/graphics/Texture.h"
+
+namespace mippo {
+
+/// Textures by key, kept until removed.
+class TextureCache {
+public:
+    /// The image file's texture, keyed by its name. A missing or damaged file is reported and gives null.
+    Ref<Texture> load(std::string_view fileName);
+    Ref<Texture> find(std::string_view key) const;
+    void insert(std::string_view key, Ref<Texture> texture);
+    void remove(std::string_view key);
+    void clear();
+};
+
+TextureCache& textureCache();
+
+}  // namespace mippo

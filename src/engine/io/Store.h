@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace mippo {
+
+/// The name of a stored value, with what it reads as while unset. `T` is int, bool, float or std::string.
+template <class T>
+struct StoreKey {
+    std::string name;
+    T fallback{};
+};
+
+/// Saved progress. Reads come from memory, and writes reach the disk together at `flush`. Any thread may call.
+class Store {
+public:
+    Store();
+    ~Store();
+
+    /// Reads the save at `path`, making it if need be. A damaged file is moved aside and reported; when the file
+    /// cannot be written that is reported too, and the values live in memory. Until opened, the store is only memory.
+    void open(const std::string& path);
+    /// Flushes, closes the file and forgets every value.
+    void close();
+
+    /// A value that does not read as the key's type gives the fallback. Any value can be read as text.
+    int get(const StoreKey<int>& key) const;
+    bool get(const StoreKey<bool>& key) const;
+    float get(const StoreKey<float>& key) const;
+    std::string get(const StoreKey<std::string>& key) const;
+
+    void set(const StoreKey<int>& key, int value);
+    void set(const StoreKey<bool>& key, bool value);
+    void set(const StoreKey<float>& key, float value);
+    void set(const StoreKey<std::string>& key, std::string_view value);
+
+    /// Sets and flushes.
+    template <class T>
+    void save(const StoreKey<T>& key, const std::type_identity_t<T>& value) {
+        set(key, value);
+        flush();
+    }
+
+    /// The value as it is stored ("12", "true"), if there is one.
+    std::optional<std::string> text(std::string_view name) const;
+    void setText(std::string_view name, std::string_view value);
+    void erase(std::string_view name);
+
+    /// Writes all changes in one transaction; free when there are none.
+    void flush();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The game's one store.
+extern Store& store;
+
+}  // namespace mippo
