@@ -39,6 +39,7 @@ Ref<Action> toggleVisibility();
 Ref<Action> delay(float seconds);
 /// The callback may stop its own action or remove its own node.
 Ref<Action> call(std::function<void()> callback);
+/// Removing a node ends its actions, so this comes last in a sequence.
 Ref<Action> removeSelf();
 
 /// One after another; time left over by one carries into the next.

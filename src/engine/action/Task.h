@@ -11,10 +11,14 @@ class Task : public RefCounted {
 public:
     /// Has been started and has neither finished nor been stopped.
     bool isRunning() const { return running_; }
+    bool runsOn(const Node& node) const { return owner_ == &node; }
     /// Ends it where it stands. Safe at any time, also from its own callback.
     void stop();
 
 protected:
+    /// Sums of frame steps fall a hair short of round numbers; this much short counts as arrived.
+    static constexpr float kTimeSlack = 1e-4f;
+
     /// The node it runs on; null for a free timer and once it has ended.
     Node* owner() const { return owner_; }
 

@@ -40,6 +40,8 @@ private:
 
     static std::vector<Ref<Node>> listeningNodes(Node& root);
     static void collectListeningNodes(Node& node, std::vector<Ref<Node>>& found);
+    /// True when a listener of the node swallowed the touch.
+    static bool offer(Finger& finger, Node& node);
     static void finish(const Finger& finger, bool lifted);
 
     std::map<int, Finger> fingers_;

@@ -58,13 +58,15 @@ public:
     }
 
     /// Also ends the actions, timers and updates of the node and all below it. It may destroy the node at once,
-    /// unless one of the node's own callbacks is running.
+    /// unless a callback of the node, or of a node below it, is running.
     void removeFromParent();
     /// Leaves the parent but keeps actions and timers, which go on when it is next on stage.
     void detach();
     void removeAllChildren();
 
     Node* parent() const { return parent_; }
+    /// The node and its ancestors. Holding them keeps a callback safe that removes any of them.
+    std::vector<Ref<Node>> lineage();
     /// In drawing order: by z, then by arrival. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& children() const;
     Node* childByTag(int tag) const;
@@ -205,9 +207,11 @@ private:
 
     void adopt(Node& child);
     void changeZ(int z);
+    void sortChildren() const;
     void enterStage();
     void arrive();
     void leaveStage();
+    void addTimer(std::string_view name, const Ref<Task>& timer);
     void stopTasks();
     void stopTasksOfTree();
     Tasks& tasks();
