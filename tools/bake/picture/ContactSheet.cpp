@@ -1,0 +1,100 @@
+#include "bake/picture/ContactSheet.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "bake/core/Parallel.h"
+#include "bake/picture/Sheet.h"
+
+namespace mippo::bake {
+namespace {
+
+constexpr int kRowWidth = 1800;
+constexpr int kGap = 6;
+constexpr int kCaptionHeight = 14;
+constexpr int kLetterWidth = 6;
+constexpr Pixel kTable{104, 114, 132, 255};
+constexpr Pixel kCard{136, 148, 164, 255};
+
+std::vector<Picture> matching(Workbench& bench, const std::vector<std::string>& patterns) {
+    std::vector<fs::path> folders = sheetFolders(bench.folders());
+    folders.push_back(bench.folders().content / "art/pictures");
+    std::map<fs::path, std::vector<Picture>> loaded;
+    std::vector<Picture> chosen;
+    for (const std::string& pattern : patterns) {
+        const std::size_t before = chosen.size();
+        if (pattern.ends_with(".svg") || pattern.ends_with(".rig")) {
+            std::ranges::move(loadPictures(bench, {fs::absolute(pattern)}), std::back_inserter(chosen));
+            continue;
+        }
+        const auto matches = [&](const fs::path& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; };
+        for (const fs::path& folder : folders) {
+            if (!loaded.contains(folder)) loaded[folder] = loadPictures(bench, pictureSources(folder));
+            std::ranges::copy_if(loaded[folder], std::back_inserter(chosen), [&](const Picture& picture) {
+                return folder.filename() == pattern || matches(picture.name) || matches(fs::path(picture.name).stem());
+            });
+        }
+        if (chosen.size() == before) throw Error({pattern}, "matches no picture");
+    }
+    return chosen;
+}
+
+Image caption(const Picture& picture) {
+    const std::string name = fs::path(picture.name).stem();
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << name.size() * kLetterWidth + kGap << "' height='"
+        << kCaptionHeight << "'><text y='11' font-family='Noto Sans' font-size='11' fill='white'><![CDATA[" << name
+        << "]]></text></svg>";
+    return render({.source = picture.source, .svg = svg.str()});
+}
+
+void layOver(Image& sheet, const Image& image, int left, int top, Pixel ground) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Pixel ink = image.at(x, y);
+            const auto mix = [&](int over, int under) {
+                return static_cast<std::uint8_t>((over * ink.a + under * (255 - ink.a)) / 255);
+            };
+            sheet.at(left + x, top + y) = {mix(ink.r, ground.r), mix(ink.g, ground.g), mix(ink.b, ground.b), 255};
+        }
+    }
+}
+
+}  // namespace
+
+Image contactSheet(const Folders& folders, const std::vector<std::string>& patterns, double scale) {
+    Workbench bench(folders);
+    const std::vector<Picture> pictures = matching(bench, patterns);
+    struct Cell {
+        Image image, caption;
+        int x = 0, y = 0;
+    };
+    std::vector<Cell> cells(pictures.size());
+    parallelFor(cells.size(), [&](std::size_t i) { cells[i] = {render(pictures[i], scale), caption(pictures[i])}; });
+
+    int x = kGap, y = kGap, width = kGap, height = kGap;
+    for (Cell& cell : cells) {
+        const int cellWidth = std::max(cell.image.width, cell.caption.width) + kGap;
+        if (x > kGap && x + cellWidth > kRowWidth) {
+            x = kGap;
+            y = height;
+        }
+        cell.x = x;
+        cell.y = y;
+        x += cellWidth;
+        width = std::max(width, x);
+        height = std::max(height, y + cell.image.height + kCaptionHeight + kGap);
+    }
+
+    Image sheet(width, height);
+    std::ranges::fill(sheet.pixels, kTable);
+    for (const Cell& cell : cells) {
+        layOver(sheet, cell.image, cell.x, cell.y, kCard);
+        layOver(sheet, cell.caption, cell.x, cell.y + cell.image.height, kTable);
+    }
+    return sheet;
+}
+
+}  // namespace mippo::bake

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <pugixml.hpp>
+
+#include "bake/core/Job.h"
+
+namespace mippo::bake {
+
+/// A parsed SVG file.
+struct Drawing {
+    fs::path file;
+    std::string text;
+    pugi::xml_document xml;
+    std::map<std::string, pugi::xml_node, std::less<>> elements;  ///< By id; the empty id is the whole drawing.
+    std::string style;                                            ///< All of its <style> elements.
+
+    Place placeOf(pugi::xml_node node) const;
+};
+
+/// An element of a drawing.
+struct Part {
+    const Drawing* drawing = nullptr;
+    std::string id;
+
+    auto operator<=>(const Part&) const = default;
+};
+
+/// The drawings that a job has opened, each parsed once. For one thread at a time.
+class Library {
+public:
+    explicit Library(Workbench& bench) : bench_(bench) {}
+
+    Workbench& bench() { return bench_; }
+
+    const Drawing& open(const fs::path& file);
+
+    /// The file that `name` means at `user`: one beside the user's file, or else one in content/art/.
+    fs::path locate(const fs::path& name, const Place& user);
+
+    /// The element that "file.svg#id", "file.svg" or "#id" means at `user`; a bare "#id" is looked up in `home`.
+    Part find(std::string_view reference, const Drawing* home, const Place& user);
+
+private:
+    Workbench& bench_;
+    std::map<fs::path, std::unique_ptr<Drawing>> drawings_;
+};
+
+}  // namespace mippo::bake
