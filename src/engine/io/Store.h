@@ -18,12 +18,15 @@ struct StoreKey {
 /// Saved progress. Reads come from memory, and writes reach the disk together at `flush`. Any thread may call.
 class Store {
 public:
+    /// A throw-away save need not wait for the disk: it outlives the program, but perhaps not a power cut.
+    enum class Durability { Lasting, ThrowAway };
+
     Store();
     ~Store();
 
     /// Reads the save at `path`, making it if need be. A damaged file is moved aside and reported; when the file
     /// cannot be written that is reported too, and the values live in memory. Until opened, the store is only memory.
-    void open(const std::string& path);
+    void open(const std::string& path, Durability durability = Durability::Lasting);
     /// Flushes, closes the file and forgets every value.
     void close();
 
