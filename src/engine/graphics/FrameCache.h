@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/SpriteFrame.h"
 
@@ -19,6 +22,11 @@ public:
     Ref<SpriteFrame> frame(std::string_view name) const;
     /// Asks without reporting.
     bool contains(std::string_view name) const;
+
+private:
+    std::map<std::string, std::vector<Ref<SpriteFrame>>, std::less<>> sheets_;
+    /// Of two loaded frames with one name, the later is found until its sheet is removed.
+    std::multimap<std::string_view, SpriteFrame*> frames_;
 };
 
 FrameCache& frameCache();

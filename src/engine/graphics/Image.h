@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Bytes.h"
 #include "engine/core/Colour.h"
+#include "engine/core/Geometry.h"
 
 namespace mippo {
 
@@ -15,10 +17,15 @@ struct Image {
 
     /// Decodes PNG or WebP; nothing when the bytes are neither, or damaged.
     static std::optional<Image> decode(ByteView encoded);
+    /// Reads and decodes a file. A missing or damaged one is reported.
+    static std::optional<Image> load(std::string_view fileName);
     Bytes encodePng() const;
 
     /// The four bytes of a pixel, with y counted from the bottom like everything else in the game.
     Colour at(int x, int y) const;
+    /// Whether nothing shows through a region, given from the top-left corner. What lies outside does not count.
+    bool isOpaque(Rect region) const;
+    Rect bounds() const { return {0, 0, width, height}; }
 };
 
 }  // namespace mippo

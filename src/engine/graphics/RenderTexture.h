@@ -19,8 +19,11 @@ public:
     void end();
 
     /// Outlives the target. Its first row is the bottom one, so a sprite shows it upside down until mirrored.
-    const Ref<Texture>& texture() const;
-    Size size() const;
+    const Ref<Texture>& texture() const { return texture_; }
+    Size size() const { return texture_->size(); }
+
+private:
+    Ref<Texture> texture_;
 };
 
 }  // namespace mippo

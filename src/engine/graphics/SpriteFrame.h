@@ -16,6 +16,8 @@ struct SpriteFrame : RefCounted {
     Vec2 offset;
     /// Untrimmed.
     Size size;
+    /// Nothing shows through the trimmed picture, even at its filtered edge.
+    bool opaque = false;
 };
 
 }  // namespace mippo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/Texture.h"
@@ -15,6 +17,9 @@ public:
     void insert(std::string_view key, Ref<Texture> texture);
     void remove(std::string_view key);
     void clear();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
 
 TextureCache& textureCache();

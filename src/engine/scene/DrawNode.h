@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Paint.h"
 #include "engine/scene/Node.h"
 
 namespace mippo {
@@ -17,6 +18,17 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void addCorner(Vec2 position, Colour colour);
+    void addFan(const std::vector<Vec2>& outline, Colour colour);
+    /// Fills the band between two outlines of as many corners.
+    void addBand(const std::vector<Vec2>& inner, Colour innerColour, const std::vector<Vec2>& outer,
+                 Colour outerColour);
+
+    std::vector<Vertex> corners_;
+    Vec2 lowest_;
+    Vec2 highest_;
 };
 
 }  // namespace mippo

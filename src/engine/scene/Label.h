@@ -5,24 +5,9 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextStyle.h"
 
 namespace mippo {
-
-enum class HAlign { Left, Centre, Right };
-enum class VAlign { Top, Centre, Bottom };
-
-struct TextStyle {
-    /// A packaged font file; letters that it lacks come from the other packaged fonts.
-    std::string font;
-    /// The em, in points.
-    float size = 24;
-    /// Text wraps in the box and shrinks rather than clips. A side of 0 takes what the text needs.
-    Size box;
-    HAlign horizontal = HAlign::Centre;
-    VAlign vertical = VAlign::Centre;
-    float outline = 0;
-    Colour outlineColour = colour::kBlack;
-};
 
 /// Text, anchored at its centre, as large as its box. `setColour` colours the letters but not their outline.
 class Label : public Node {
@@ -41,8 +26,17 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void measure();
+    void rasterise(float density, Colour letters);
+
     std::string text_;
     TextStyle style_;
+
+    Ref<Texture> picture_;
+    Rect pictureBox_;
+    /// What the picture was made for; a density of 0 means that it is out of date.
+    float pictureDensity_ = 0;
+    Colour pictureLetters_;
 };
 
 }  // namespace mippo

@@ -2,19 +2,40 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TileMapFile.h"
 
 namespace mippo {
 
 /// One layer of a tile map. Columns count from the left and rows from the top; tile id 0 is an empty cell.
 class TileLayer : public Node {
 public:
-    const std::string& name() const;
+    TileLayer(Ref<const TileGrid> grid, TileMapFile::Layer contents);
+
+    const std::string& name() const { return name_; }
     /// 0 outside the map.
     int tileAt(int column, int row) const;
     /// Does nothing outside the map.
     void setTile(int column, int row, int id);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct PlacedTile {
+        const Tile* tile;
+        Vec2 corner;
+    };
+
+    bool hasCell(int column, int row) const;
+    void gatherTiles(const Rect& view);
+
+    Ref<const TileGrid> grid_;
+    std::string name_;
+    std::vector<int> ids_;
+    std::vector<PlacedTile> inView_;
 };
 
 /// An orthogonal TMX map with CSV layers, anchored at its lower-left corner. Only tiles in view are drawn.
@@ -23,11 +44,14 @@ public:
     /// A missing or damaged file is reported and gives a map without layers.
     explicit TileMap(std::string_view fileName);
 
-    int columns() const;
-    int rows() const;
-    Size tileSize() const;
+    int columns() const { return grid_->columns; }
+    int rows() const { return grid_->rows; }
+    Size tileSize() const { return grid_->cell; }
     /// Null when there is none of that name.
     TileLayer* layer(std::string_view name) const;
+
+private:
+    Ref<const TileGrid> grid_ = make<const TileGrid>();
 };
 
 }  // namespace mippo

@@ -1,0 +1,91 @@
+#include "engine/graphics/Sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <pugixml.hpp>
+
+#include "engine/io/Files.h"
+#include "engine/platform/Log.h"
+
+namespace mippo {
+namespace {
+
+pugi::xml_node valueOf(pugi::xml_node dict, std::string_view key) {
+    for (const pugi::xml_node entry : dict.children("key")) {
+        if (key == entry.child_value()) return entry.next_sibling();
+    }
+    return {};
+}
+
+/// The numbers of a text such as "{{1,2},{3,4}}".
+template <std::size_t Count>
+std::optional<std::array<float, Count>> numbersOf(pugi::xml_node dict, std::string_view key) {
+    constexpr float kLargest = 1 << 16;
+    std::string_view text = valueOf(dict, key).child_value();
+    std::array<float, Count> numbers{};
+    for (float& number : numbers) {
+        text.remove_prefix(std::min(text.find_first_not_of("{}, "), text.size()));
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || !(number >= 0 && number <= kLargest)) return {};
+        text.remove_prefix(end - text.data());
+    }
+    return numbers;
+}
+
+Ref<SpriteFrame> readFrame(pugi::xml_node key, const Image& image) {
+    const pugi::xml_node dict = key.next_sibling();
+    const auto region = numbersOf<4>(dict, "frame");
+    const auto trimmed = numbersOf<4>(dict, "sourceColorRect");
+    const auto size = numbersOf<2>(dict, "sourceSize");
+    if (!region || !trimmed || !size) return nullptr;
+    const auto [x, y, width, height] = *region;
+    if (!image.bounds().contains({x + width, y + height})) return nullptr;
+
+    auto frame = make<SpriteFrame>();
+    frame->name = key.child_value();
+    frame->region = {x, y, width, height};
+    frame->size = {(*size)[0], (*size)[1]};
+    frame->offset = {(*trimmed)[0], frame->size.height - (*trimmed)[1] - height};
+    // Filtering reaches one pixel beyond the region.
+    frame->opaque = image.isOpaque({x - 1, y - 1, width + 2, height + 2});
+    return frame;
+}
+
+std::string imageNameOf(pugi::xml_node root, std::string_view plistName) {
+    const std::string_view named = valueOf(valueOf(root, "metadata"), "textureFileName").child_value();
+    if (!named.empty()) return files::pathBeside(named, plistName);
+    return std::string(plistName.substr(0, plistName.rfind('.'))) + ".webp";
+}
+
+}  // namespace
+
+std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
+    auto text = files::read(plistName);
+    pugi::xml_document document;
+    const bool parsed = text && document.load_buffer_inplace(text->data(), text->size());
+    const pugi::xml_node root = document.child("plist").child("dict");
+    const auto keys = valueOf(root, "frames").children("key");
+    if (!parsed || keys.empty()) {
+        reportBadResource(plistName, text ? "not a list of frames" : "no such sheet");
+        return {};
+    }
+
+    const auto source = [name = imageNameOf(root, plistName)] { return Image::load(name); };
+    const auto image = source();
+    if (!image) return {};
+    const auto texture = make<Texture>(*image, source);
+
+    std::vector<Ref<SpriteFrame>> frames;
+    for (const pugi::xml_node key : keys) {
+        if (auto frame = readFrame(key, *image)) {
+            frame->texture = texture;
+            frames.push_back(std::move(frame));
+        } else {
+            reportBadResource(plistName, "a frame is damaged or lies outside the image");
+        }
+    }
+    return frames;
+}
+
+}  // namespace mippo

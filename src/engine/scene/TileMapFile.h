@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+namespace mippo {
+
+struct Tile {
+    /// Null for an id that no tile set has.
+    Ref<Texture> texture;
+    /// In pixels from the texture's top-left corner.
+    Rect region;
+    bool opaque = false;
+    /// Tiles that fit their cells cannot overlap, so they are drawn in passes: two for each tile set, its opaque tiles
+    /// and its others. Larger tiles share the last pass.
+    int pass = 0;
+};
+
+/// What all the layers of a map share.
+struct TileGrid : RefCounted {
+    int columns = 0;
+    int rows = 0;
+    Size cell;
+    Size largestTile;
+    /// By id.
+    std::vector<Tile> tiles;
+
+    Size size() const { return {cell.width * static_cast<float>(columns), cell.height * static_cast<float>(rows)}; }
+    /// Null for an empty cell or an unknown id.
+    const Tile* tile(int id) const {
+        return id > 0 && id < std::ssize(tiles) && tiles[id].texture ? &tiles[id] : nullptr;
+    }
+};
+
+/// The contents of a TMX file.
+struct TileMapFile {
+    struct Layer {
+        std::string name;
+        bool visible = true;
+        /// Row by row from the top.
+        std::vector<int> ids;
+    };
+
+    Ref<TileGrid> grid;
+    std::vector<Layer> layers;
+
+    /// A missing or damaged file is reported and gives nothing. A tile set without its image only lacks its tiles.
+    static std::optional<TileMapFile> load(std::string_view fileName);
+};
+
+}  // namespace mippo
