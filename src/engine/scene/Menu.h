@@ -64,7 +64,7 @@ public:
 private:
     bool press(const Touch& touch);
     void hold(MenuItem* item);
-    void lift(const Touch& touch);
+    void lift(MenuItem* underFinger);
 
     Ref<MenuItem> held_;
     bool tracking_ = false;
