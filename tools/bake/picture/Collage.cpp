@@ -101,6 +101,7 @@ std::string Collage::copyAttributes(pugi::xml_node node, Scope& scope) {
         const std::string name = attribute.name();
         if (!seen.insert(attribute.name()).second) throw Error(scope.drawing->placeOf(node), name + " is given twice");
         if (name == kRecolour || isEditorData(name)) continue;
+        if (name == "id" && !scope.named.insert(attribute.value()).second) continue;
 
         std::string value;
         if (name == "id" || name == "class") {

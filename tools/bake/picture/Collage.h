@@ -27,6 +27,7 @@ private:
         Palette palette;
         std::string prefix;
         std::set<std::string> copied;
+        std::set<std::string> named;  ///< An element can be copied twice, alone and in its group; one copy gets the id.
     };
 
     Scope& scopeOf(const Drawing& drawing, const Palette& palette);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <pugixml.hpp>
 
-#include "bake/core/Job.h"
+#include "bake/picture/Picture.h"
 
 namespace mippo::bake {
 
@@ -38,11 +38,14 @@ public:
     /// The file that `name` means at `user`: one beside the user's file, or else one in content/art/.
     fs::path locate(const fs::path& name, const Place& user);
 
-    /// The element that "file.svg#id", "file.svg" or "#id" means at `user`; a bare "#id" is looked up in `home`.
+    /// What "file.svg#id", "file.svg", "file.rig#frame" or "#id" means at `user`; a bare "#id" is looked up in `home`.
     Part find(std::string_view reference, const Drawing* home, const Place& user);
 
 private:
+    const Drawing& openFrame(const fs::path& rig, const std::string& frame, const Place& user);
+
     Workbench& bench_;
+    std::map<fs::path, std::vector<Picture>> rigs_;
     std::map<fs::path, std::unique_ptr<Drawing>> drawings_;
 };
 

@@ -121,7 +121,9 @@ std::vector<Picture> loadPictures(Workbench& bench, const std::vector<fs::path>&
         if (file.extension() == ".rig") {
             std::ranges::move(loadRig(library, file), std::back_inserter(pictures));
         } else {
-            pictures.push_back({file.stem().string() + ".png", {file}, Collage(library).flatten(library.open(file))});
+            // Made first: GCC 12 destroys a member twice when a later one throws inside nested braces.
+            std::string svg = Collage(library).flatten(library.open(file));
+            pictures.push_back({file.stem().string() + ".png", {file}, std::move(svg)});
         }
     }
     std::ranges::stable_sort(pictures, {}, &Picture::name);

@@ -68,9 +68,10 @@ std::vector<Posture> pose(const std::vector<Bone>& bones, const Layer& layer, do
     return postures;
 }
 
+/// Negative for a bone that is mirrored.
 double areaScale(const Posture& posture) {
     const cairo_matrix_t& m = posture.toCanvas;
-    return std::abs(m.xx * m.yy - m.xy * m.yx);
+    return m.xx * m.yy - m.xy * m.yx;
 }
 
 std::vector<Point> courseOf(const Hose& hose, const std::vector<Bone>& bones, const std::vector<Posture>& postures) {
@@ -117,11 +118,12 @@ std::string drawPuppet(Library& library, const std::vector<Bone>& bones, const L
     svg << std::fixed << std::setprecision(4);
     for (const std::size_t i : backToFront) {
         const Posture& posture = postures[i];
-        if (posture.opacity < kFaintest || areaScale(posture) < kFaintest * kFaintest) continue;
+        const double area = areaScale(posture);
+        if (posture.opacity < kFaintest || std::abs(area) < kFaintest * kFaintest) continue;
         svg << "<g opacity=\"" << std::min(posture.opacity, 1.0) << "\">";
         if (const auto& hose = bones[i].hose) {
-            svg << layer.palette.apply(
-                drawHose(*hose, courseOf(*hose, bones, postures), std::sqrt(areaScale(posture))));
+            const std::vector<Point> course = courseOf(*hose, bones, postures);
+            svg << layer.palette.apply(drawHose(*hose, course, std::sqrt(std::abs(area)), area < 0));
         }
         drawParts(svg, collage, posture, layer);
         svg << "</g>";

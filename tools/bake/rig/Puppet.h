@@ -16,8 +16,11 @@ struct Point {
 struct Hose {
     std::vector<std::size_t> through;
     std::vector<double> widths;  ///< Spread evenly along it.
-    std::string fill, edge, shade;
+    std::string fill, edge, shade, band;
     double edgeWidth = 0;
+    int bandCount = 0;
+    double length = 0;    ///< Ends nearer than this make it bend like a knee: one way, or the other when negative.
+    bool isOpen = false;  ///< Its start has no edge, so that it grows out of what lies under it.
 };
 
 struct Bone {

@@ -128,6 +128,13 @@ private:
             hose.fill = words.take("a colour");
         } else if (words.accept("shade")) {
             hose.shade = words.take("a colour");
+        } else if (words.accept("length")) {
+            hose.length = words.number("the length");
+        } else if (words.accept("open")) {
+            hose.isOpen = true;
+        } else if (words.accept("bands")) {
+            hose.band = words.take("a colour");
+            hose.bandCount = static_cast<int>(words.number("the number of bands"));
         } else if (words.accept("edge")) {
             hose.edge = words.take("a colour");
             hose.edgeWidth = words.number("the edge's width");
@@ -259,8 +266,8 @@ private:
         const double from = start.value_or(0), span = end ? *end - from : layer.loops ? 1 : 1 - from;
         for (int number = range.first; number <= range.last; ++number) {
             const double time = from + span * (number - range.first) / steps;
-            pictures.push_back(
-                {frameName(pattern, number), words.place(), drawPuppet(library_, bones, layer, time, canvas)});
+            std::string svg = drawPuppet(library_, bones, layer, time, canvas);
+            pictures.push_back({frameName(pattern, number), words.place(), std::move(svg)});
         }
     }
 
