@@ -24,7 +24,7 @@ void check(const fs::path& source, std::string_view file, const TextTable& engli
     }
     TextTable texts = parseLanguageFile(file);
     for (const auto& [id, englishText] : english) {
-        const std::string quotedId = '"' + id + '"';
+        const std::string quotedId = formatText("\"%s\"", id);
         const Place place{source, lineOf(file, quotedId)};
         if (texts[id].empty()) throw Error(place, "there is no text for " + quotedId);
         if (gapsOf(texts[id]) != gapsOf(englishText)) {
