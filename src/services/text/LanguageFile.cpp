@@ -29,7 +29,7 @@ std::string_view trim(std::string_view text, std::string_view characters) {
 
 std::string withLineBreaks(std::string_view text) {
     std::string result(text);
-    for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, "\n");
+    for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, 1, '\n');
     return result;
 }
 

@@ -1,0 +1,51 @@
+#include "services/text/Localized.h"
+
+#include <algorithm>
+
+#include "services/Keys.h"
+#include "services/Resources.h"
+#include "services/Utils.h"
+#include "services/text/LanguageFile.h"
+
+namespace mippo {
+namespace {
+
+TextTable cache;
+
+/// The text of an id; empty when there is none.
+std::string_view lookUp(std::string_view key) {
+    const std::string code(currentTranslation().code);
+    utils().languageCode = code;
+    if (cache.empty()) cache = parseLanguageFile(readResource("Localized_" + code));
+
+    const auto found = cache.find(key);
+    return found == cache.end() ? std::string_view() : found->second;
+}
+
+}  // namespace
+
+const Translation& currentTranslation() {
+    if (store.get(keys::kLanguage) == keys::kLanguage.fallback) {
+        store.save(keys::kLanguage, static_cast<int>(Application::currentLanguage()));
+    }
+    const auto found = std::ranges::find(kTranslations, Language{store.get(keys::kLanguage)}, &Translation::language);
+    return found == std::end(kTranslations) ? kTranslations[0] : *found;
+}
+
+std::string LocalizedString(std::string_view key, std::string_view /*comment*/) {
+    const std::string_view text = lookUp(key);
+    return std::string(text.empty() ? key : text);
+}
+
+bool hasLocalizedString(std::string_view key) { return !lookUp(key).empty(); }
+
+void ForceLanguage(Language language) {
+    PurgeLocalizedStringCached();
+    store.save(keys::kLanguage, static_cast<int>(language));
+}
+
+void PurgeLocalizedStringCached() { cache.clear(); }
+
+std::string LocalizedStringFallback(std::string_view /*key*/, std::string_view comment) { return std::string(comment); }
+
+}  // namespace mippo
