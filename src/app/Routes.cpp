@@ -60,7 +60,7 @@ void openChest(Node& /*host*/, const std::vector<ItemRecord>& /*cards*/, int /*d
 
 Ref<MenuItem> makeCurrencyBox(bool /*enabled*/, ShopPage /*page*/) {
     reportNoRoad("the currency box");
-    return nullptr;
+    return make<MenuItem>();
 }
 
 }  // namespace routes
