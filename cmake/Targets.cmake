@@ -33,3 +33,21 @@ function(mippo_subfolders)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# mippo_playtest(NAME ARGUMENT...)
+# A test that passes when `playtest ARGUMENT...` does.
+function(mippo_playtest name)
+    add_test(NAME ${name} COMMAND playtest ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1800 ENVIRONMENT MIPPO_JOBS=4)
+endfunction()
+
+# mippo_playtest_scripts(PREFIX)
+# A test for each X.play below the current folder. If there is an X.expected, the script must print just that.
+function(mippo_playtest_scripts prefix)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS *.play)
+    foreach(script ${scripts})
+        get_filename_component(name ${script} NAME_WE)
+        add_test(NAME ${prefix}.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-script $<TARGET_FILE:playtest> ${script})
+        set_tests_properties(${prefix}.${name} PROPERTIES TIMEOUT 600)
+    endforeach()
+endfunction()

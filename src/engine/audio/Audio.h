@@ -22,7 +22,7 @@ std::string playingMusic();
 
 /// Puts an effect in line to be decoded, so that its first playing is prompt. It returns at once.
 void preloadEffect(std::string_view name);
-/// Decodes the next effect in line, if any. The frame loop calls it when a frame has time to spare.
+/// Decodes the next effect in line, if any. The frame loop calls it after each frame.
 void decodeNextEffect();
 EffectId playEffect(std::string_view name, bool loop = false);
 /// Does nothing when that playing has ended.

@@ -1,0 +1,48 @@
+#include "engine/platform/Desktop.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/Runtime.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Log.h"
+
+namespace mippo {
+namespace {
+
+std::string assetsFolder() {
+    const std::string folder = programFolder() + "/assets";
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) throw LaunchError("the folder " + folder + " is missing");
+    return folder;
+}
+
+std::string playerFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::string(data) + "/mippo";
+    const char* home = std::getenv("HOME");
+    return (home && *home ? home : programFolder()) + "/.local/share/mippo";
+}
+
+}  // namespace
+
+int runOnDesktop(StartHook start, StopHook stop) {
+    try {
+        Runtime runtime(assetsFolder(), playerFolder(), Store::Durability::Lasting);
+        Application& application = runtime.start(start, stop);
+        runtime.attach(Window::onDesktop(application.viewSettings()));
+        if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
+        runFrameLoop(runtime);
+        return EXIT_SUCCESS;
+    } catch (const LaunchError& error) {
+        logError(std::string("Mippo cannot start: ") + error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+std::string programFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+}  // namespace mippo

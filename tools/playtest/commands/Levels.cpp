@@ -1,0 +1,40 @@
+#include "engine/core/Format.h"
+#include "playtest/commands/Jobs.h"
+#include "playtest/driver/Script.h"
+
+namespace mippo::playtest {
+namespace {
+
+std::string playLevel(const Bot& bot, int id, Options options) {
+    for (int attempt = 1;; ++attempt, ++options.seed) {
+        Driver driver(options);
+        if (bot.prepareSave) bot.prepareSave(id);
+        driver.startLevel(id);
+        const double start = driver.seconds();
+        const Outcome outcome = autoplay(driver, attempt);
+        Driver::checkResources();
+
+        std::string line = format("%s stars=%d attempts=%d seconds=%.1f", outcome.won ? "won" : "lost", outcome.stars,
+                                  attempt, driver.seconds() - start);
+        if (!outcome.remark.empty()) line += " " + outcome.remark;
+        if (outcome.won) return line;
+        if (attempt >= bot.attempts) throw Failure(line);
+    }
+}
+
+bool levels(const Options& options, const Arguments& arguments) {
+    const Bot& bot = registered<Bot>(arguments.empty() ? "" : arguments.front());
+    std::vector<int> ids;
+    for (std::size_t i = 1; i < arguments.size(); ++i) ids.push_back(parseNumber<int>(arguments[i]));
+
+    std::vector<Job> jobs;
+    for (const int id : ids.empty() ? bot.levels() : ids) {
+        jobs.push_back({std::to_string(id), [&bot, id](const Options& own) { return playLevel(bot, id, own); }});
+    }
+    return runJobs(options, jobs);
+}
+
+const Register kEntries{Command{"levels", "maze|runner|match3 [ID...]", "a bot plays each level", levels}};
+
+}  // namespace
+}  // namespace mippo::playtest
