@@ -10,6 +10,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave out the fields that keep their defaults, which is the point of using them.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 sees overlapping copies in plain std::string joins.
+add_compile_options(-Wno-restrict)
 add_compile_options(-fno-semantic-interposition -fvisibility-inlines-hidden)
 
 find_program(CCACHE ccache)
