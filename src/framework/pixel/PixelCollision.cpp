@@ -14,12 +14,7 @@ constexpr int kTileSize = 256;
 /// Keeps two faint edges from counting as a touch.
 constexpr int kFaintAlpha = 100;
 
-std::unique_ptr<PixelCollision>& instanceSlot() {
-    // Asked for first, so that at exit the renderer outlasts the instance's target and program.
-    renderer();
-    static std::unique_ptr<PixelCollision> s_instance;
-    return s_instance;
-}
+std::unique_ptr<PixelCollision> s_instance;
 
 bool holdsBothColours(const Image& image) {
     for (std::size_t at = 0; at + 3 < image.pixels.size(); at += 4) {
@@ -37,12 +32,11 @@ void drawFrom(Vec2 corner, Sprite& sprite) {
 }  // namespace
 
 PixelCollision* PixelCollision::getInstance() {
-    auto& instance = instanceSlot();
-    if (!instance) instance = std::make_unique<PixelCollision>();
-    return instance.get();
+    if (!s_instance) s_instance = std::make_unique<PixelCollision>();
+    return s_instance.get();
 }
 
-void PixelCollision::destroyInstance() { instanceSlot().reset(); }
+void PixelCollision::destroyInstance() { s_instance.reset(); }
 
 PixelCollision::PixelCollision()
     : program(Shader::load("SolidColorShader.vsh", "SolidColorShader.fsh")), renderTexture(kTileSize, kTileSize) {}
