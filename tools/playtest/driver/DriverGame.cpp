@@ -21,8 +21,7 @@ bool isLevelId(LevelId id) {
 void Driver::launch() {
     if (runtime_->isStarted()) return;
     stage().reset();
-    Application& game = runtime_->start([]() -> Application& { return startGame(); }, [] { stopGame(); });
-    if (!game.didFinishLaunching()) throw Failure("the game did not launch");
+    if (!runtime_->start(startGame, stopGame).didFinishLaunching()) throw Failure("the game did not launch");
     step();
 }
 
@@ -30,9 +29,8 @@ void Driver::startLevel(int id) {
     if (!isLevelId(id)) throw Failure(format("%d is not a level id", id));
     launch();
     settle();
-    Utils& utils = *Utils::sharedUtils();
-    utils.currentMode = Utils::getLevelMode(id);
-    utils.startLevel(id, scene(), false);
+    utils().currentMode = Utils::getLevelMode(id);
+    utils().startLevel(id, scene(), false);
     settle();
 }
 
