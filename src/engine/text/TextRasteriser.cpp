@@ -90,8 +90,20 @@ private:
                (style_.box.height <= 0 || ink_.size.height <= room().height);
     }
 
+    /// The fonts of tall scripts leave much air between lines, which is given up before the letters are made smaller.
+    bool tightenLines() {
+        constexpr float kTightPitchInEms = 1.4f;
+        constexpr float kTightest = 0.8f;
+        const float pitch = lines_.size.height / static_cast<float>(pango_layout_get_line_count(layout()));
+        const float factor = kTightPitchInEms * style_.size / pitch;
+        if (!(factor < 1)) return false;
+        pango_layout_set_line_spacing(layout(), std::max(factor, kTightest));
+        return true;
+    }
+
     void shrinkToFit() {
         if (tryShrinking(0)) return;
+        if (tightenLines() && tryShrinking(0)) return;
         int tooFew = 0;
         int enough = static_cast<int>((style_.size - kSmallestSize) / kSizeStep);
         while (enough - tooFew > 1) {
