@@ -41,41 +41,33 @@ std::vector<Picture> matching(Workbench& bench, const std::vector<std::string>& 
     return chosen;
 }
 
-Image caption(const Picture& picture) {
-    const std::string name = fs::path(picture.name).stem();
+Image caption(const std::string& name) {
     std::ostringstream svg;
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << name.size() * kLetterWidth + kGap << "' height='"
         << kCaptionHeight << "'><text y='11' font-family='Noto Sans' font-size='11' fill='white'><![CDATA[" << name
         << "]]></text></svg>";
-    return render({.source = picture.source, .svg = svg.str()});
+    return render({.source = {name}, .svg = svg.str()});
 }
 
-void layOver(Image& sheet, const Image& image, int left, int top, Pixel ground) {
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const Pixel ink = image.at(x, y);
-            const auto mix = [&](int over, int under) {
-                return static_cast<std::uint8_t>((over * ink.a + under * (255 - ink.a)) / 255);
-            };
-            sheet.at(left + x, top + y) = {mix(ink.r, ground.r), mix(ink.g, ground.g), mix(ink.b, ground.b), 255};
-        }
-    }
+Image plain(int width, int height, Pixel colour) {
+    Image image(width, height);
+    std::ranges::fill(image.pixels, colour);
+    return image;
 }
 
 }  // namespace
 
-Image contactSheet(const Folders& folders, const std::vector<std::string>& patterns, double scale) {
-    Workbench bench(folders);
-    const std::vector<Picture> pictures = matching(bench, patterns);
-    struct Cell {
-        Image image, caption;
+Image layOut(const std::vector<Exhibit>& exhibits) {
+    struct Slot {
+        const Image& image;
+        Image caption;
         int x = 0, y = 0;
     };
-    std::vector<Cell> cells(pictures.size());
-    parallelFor(cells.size(), [&](std::size_t i) { cells[i] = {render(pictures[i], scale), caption(pictures[i])}; });
+    std::vector<Slot> cells;
+    for (const Exhibit& exhibit : exhibits) cells.push_back({exhibit.image, caption(exhibit.name)});
 
     int x = kGap, y = kGap, width = kGap, height = kGap;
-    for (Cell& cell : cells) {
+    for (Slot& cell : cells) {
         const int cellWidth = std::max(cell.image.width, cell.caption.width) + kGap;
         if (x > kGap && x + cellWidth > kRowWidth) {
             x = kGap;
@@ -88,13 +80,23 @@ Image contactSheet(const Folders& folders, const std::vector<std::string>& patte
         height = std::max(height, y + cell.image.height + kCaptionHeight + kGap);
     }
 
-    Image sheet(width, height);
-    std::ranges::fill(sheet.pixels, kTable);
-    for (const Cell& cell : cells) {
-        layOver(sheet, cell.image, cell.x, cell.y, kCard);
-        layOver(sheet, cell.caption, cell.x, cell.y + cell.image.height, kTable);
+    Image sheet = plain(width, height, kTable);
+    for (const Slot& cell : cells) {
+        sheet.draw(plain(cell.image.width, cell.image.height, kCard), cell.x, cell.y);
+        sheet.draw(cell.image, cell.x, cell.y);
+        sheet.draw(cell.caption, cell.x, cell.y + cell.image.height);
     }
     return sheet;
+}
+
+Image contactSheet(const Folders& folders, const std::vector<std::string>& patterns, double scale) {
+    Workbench bench(folders);
+    const std::vector<Picture> pictures = matching(bench, patterns);
+    std::vector<Exhibit> exhibits(pictures.size());
+    parallelFor(pictures.size(), [&](std::size_t i) {
+        exhibits[i] = {fs::path(pictures[i].name).stem(), render(pictures[i], scale)};
+    });
+    return layOut(exhibits);
 }
 
 }  // namespace mippo::bake

@@ -28,6 +28,19 @@ Image Image::cropped(const Box& box) const {
     return part;
 }
 
+void Image::draw(const Image& over, int left, int top) {
+    for (int y = std::max(0, -top); y < std::min(over.height, height - top); ++y) {
+        for (int x = std::max(0, -left); x < std::min(over.width, width - left); ++x) {
+            const Pixel ink = over.at(x, y);
+            Pixel& ground = at(left + x, top + y);
+            const auto mix = [&](int above, int below) {
+                return static_cast<std::uint8_t>((above * ink.a + below * (255 - ink.a)) / 255);
+            };
+            ground = {mix(ink.r, ground.r), mix(ink.g, ground.g), mix(ink.b, ground.b), 255};
+        }
+    }
+}
+
 std::string encodePng(const Image& image) {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(image.width),

@@ -36,6 +36,9 @@ struct Image {
     /// The smallest box around everything visible; one pixel when nothing is.
     Box visibleBox() const;
     Image cropped(const Box& box) const;
+
+    /// Lays another image over this one, which must be opaque there; what lies beyond the edges is left out.
+    void draw(const Image& over, int left, int top);
 };
 
 std::string encodePng(const Image& image);
