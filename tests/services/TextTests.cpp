@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "services/ServicesFixture.h"
 #include "services/text/LanguageFile.h"
 
@@ -74,6 +76,21 @@ TEST_F(Texts, WithoutATextTheIdShows) {
         EXPECT_FALSE(hasLocalizedString("0030"));
     }
     EXPECT_EQ(LocalizedString("0031", "Continue"), "Go on");
+}
+
+TEST_F(Texts, EveryIdThatTheCodeLooksUpHasAnEnglishText) {
+    files::addSearchPath(MIPPO_CONTENT_DIR "/text/");
+    // An id stands before its English text: "0030", "PAUSED".
+    const std::regex lookup(R"re("(0\d{3})",\s+")re");
+    int lookups = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(MIPPO_CONTENT_DIR "/../src")) {
+        if (!file.is_regular_file()) continue;
+        const std::string code = files::readText(file.path().string()).value();
+        for (std::sregex_iterator match(code.begin(), code.end(), lookup), end; match != end; ++match, ++lookups) {
+            EXPECT_TRUE(hasLocalizedString(match->str(1))) << match->str(1) << " in " << file;
+        }
+    }
+    EXPECT_GT(lookups, 0);
 }
 
 }  // namespace
