@@ -11,6 +11,8 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
 #include "playtest/Registry.h"
+#include "services/Utils.h"
+#include "services/text/Localized.h"
 
 namespace mippo::playtest {
 namespace {
@@ -42,6 +44,9 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 Driver::~Driver() {
     watcher_ = nullptr;
     runtime_.reset();
+    // These last as long as the process, and would carry this game into the next driver's.
+    Utils::purgeUtils();
+    PurgeLocalizedStringCached();
     setDevice(nullptr);
 }
 
