@@ -159,7 +159,7 @@ TEST_F(SoundTest, LoopsKeepTheBeatAndJoinWithoutAGapOrAClick) {
         const Stretch before = all.subspan(join - instant, instant), after = all.subspan(join, instant);
         EXPECT_GT(decibels(before), -65) << "the end is padded with silence";
         EXPECT_GT(decibels(after), decibels(before) - 10) << "the last notes stop ringing";
-        EXPECT_LT(sharpestBend(all.subspan(join - 2, 4)), 0.01f);
+        EXPECT_LT(sharpestBend(all.subspan(join - 2, 4)), std::max(0.003f, 2 * sharpestBend(before))) << "it clicks";
     }
 }
 
