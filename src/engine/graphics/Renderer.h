@@ -91,9 +91,12 @@ private:
     Ref<Shader> heldShader_;
     std::vector<Vertex> vertices_;
     int quadCount_ = 0;
+    /// A batch in which no quad is tinted or faded takes a cheaper program.
+    bool tinted_ = false;
 
     Ref<Shader> colourShader_;
     Ref<Shader> textureShader_;
+    Ref<Shader> tintShader_;
     Ref<Shader> maskShader_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;

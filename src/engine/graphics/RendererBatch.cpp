@@ -82,7 +82,8 @@ Colour multiplied(Colour a, Colour b) {
 Renderer::Renderer()
     : vertices_(std::size_t{kMaxQuads} * kCorners),
       colourShader_(standardShader("gl_FragColor = v_colour;")),
-      textureShader_(standardShader("gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;")),
+      textureShader_(standardShader("gl_FragColor = texture2D(u_texture, v_texCoord);")),
+      tintShader_(standardShader("gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;")),
       maskShader_(standardShader("if (texture2D(u_texture, v_texCoord).a < 0.5) discard; gl_FragColor = v_colour;")) {}
 
 void Renderer::drawQuad(const Transform& transform, const Rect& box, const Rect& region, Colour tint,
@@ -101,6 +102,7 @@ void Renderer::drawQuad(const Transform& transform, const Rect& box, const Rect&
     const Vec2 topLeft{region.origin.x / pixels.width, region.origin.y / pixels.height};
     const Vec2 bottomRight = topLeft + Vec2{region.size.width / pixels.width, region.size.height / pixels.height};
     Vertex* corners = addQuad(paint);
+    tinted_ |= tint != colour::kWhite;
     corners[0] = {a, {topLeft.x, bottomRight.y}, tint};
     corners[1] = {b, bottomRight, tint};
     corners[2] = {c, {bottomRight.x, topLeft.y}, tint};
@@ -130,6 +132,7 @@ void Renderer::flush() {
     if (quadCount_ == 0) return;
     if (gl::currentContext != 0) drawBatch();
     quadCount_ = 0;
+    tinted_ = false;
     heldTexture_ = nullptr;
     heldShader_ = nullptr;
 }
@@ -137,7 +140,8 @@ void Renderer::flush() {
 Shader& Renderer::batchShader() const {
     if (paint_.shader) return *paint_.shader;
     if (!paint_.texture) return *colourShader_;
-    return stamping_ ? *maskShader_ : *textureShader_;
+    if (stamping_) return *maskShader_;
+    return tinted_ ? *tintShader_ : *textureShader_;
 }
 
 void Renderer::drawBatch() {
