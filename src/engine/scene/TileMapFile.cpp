@@ -46,7 +46,7 @@ bool readTileSet(pugi::xml_node element, std::string_view mapName, TileGrid& gri
     grid.largestTile = {std::max(grid.largestTile.width, size.width), std::max(grid.largestTile.height, size.height)};
     for (int i = 0; i < count; ++i) {
         const Vec2 corner{*margin + i % columns * (*width + *spacing), *margin + i / columns * (*height + *spacing)};
-        const bool opaque = !overhangs && image->isOpaque({corner, size});
+        const bool opaque = image->isOpaque({corner, size});
         const int pass = overhangs ? kLastPass : 2 * *firstId + (opaque ? 0 : 1);
         grid.tiles[*firstId + i] = {texture, {corner, size}, opaque, pass};
     }
