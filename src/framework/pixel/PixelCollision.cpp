@@ -82,10 +82,14 @@ Ref<DrawNode> PixelCollision::drawRect(const Rect& rect, Colour colour) {
 }
 
 bool PixelCollision::overlapWithin(Sprite& spriteA, Sprite& spriteB, Vec2 corner, int width, int height) {
+    width = std::min(width, kTileSize);
+    height = std::min(height, kTileSize);
     renderTexture.beginWithClear();
-    renderSprite(spriteA, corner, true);
-    renderSprite(spriteB, corner, false);
-    const Image pixels = renderer().readPixels(0, 0, std::min(width, kTileSize), std::min(height, kTileSize));
+    renderer().clipped({0, 0, width, height}, [&] {
+        renderSprite(spriteA, corner, true);
+        renderSprite(spriteB, corner, false);
+    });
+    const Image pixels = renderer().readPixels(0, 0, width, height);
     renderTexture.end();
     return holdsBothColours(pixels);
 }
