@@ -1,0 +1,124 @@
+#include <csignal>
+
+#include "engine/io/Files.h"
+#include "support/Fixtures.h"
+#include "support/Process.h"
+
+namespace mippo {
+namespace {
+
+using testing::HasSubstr;
+
+std::string outputOf(const std::string& command) {
+    Process process(command);
+    EXPECT_EQ(process.waitForExit(), 0) << command << ": " << process.output();
+    return process.output();
+}
+
+/// Real programs on an X server of their own.
+class WindowTest : public testing::Test {
+protected:
+    void startDisplay(const std::string& size) {
+        server_.emplace("Xvfb -displayfd 1 -noreset -screen 0 " + size + "x24 2>/dev/null");
+        ASSERT_TRUE(server_->waitForOutput("\n"));
+        display_ = ":" + std::to_string(std::stoi(server_->output()));
+    }
+
+    /// The command as a player's desktop would start it, from an unrelated working directory.
+    std::string onDesktop(const std::string& command) const {
+        return "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=" + display_ +
+               " XDG_DATA_HOME='" + data.path() + "' " + command;
+    }
+
+    std::string xdotool(const std::string& steps) const {
+        return outputOf(onDesktop("xdotool search --sync --name '^Mippo$' " + steps));
+    }
+
+    void closeWindow() const { outputOf(onDesktop(builtFile("tests/probes/close_window") + " " + xdotool(""))); }
+
+    void expectOneLineOfFailure(const std::string& command, const std::string& reason) const {
+        Process launcher(onDesktop(command));
+        EXPECT_EQ(launcher.waitForExit(), 1);
+        EXPECT_THAT(launcher.output(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(launcher.output(), '\n'), 1) << launcher.output();
+    }
+
+    TempFolder data;
+    const std::string probeProgram = builtFile("tests/probes/input_probe");
+
+private:
+    std::optional<Process> server_;
+    std::string display_;
+};
+
+TEST_F(WindowTest, TheMouseIsAFingerAtAnyWindowSizeAndEscapeIsBack) {
+    startDisplay("1280x800");
+    Process probe(onDesktop(probeProgram));
+    ASSERT_TRUE(probe.waitForOutput("ready 1024x640")) << probe.output();
+
+    // The window is 960 x 600 pixels.
+    xdotool("mousemove --window %1 75 525 mousedown 1 mousemove --window %1 750 150 mouseup 1");
+    EXPECT_TRUE(probe.waitForOutput("touch 80,80 to 800,480")) << probe.output();
+    // Half size, with a bar of 100 pixels above and below.
+    xdotool("windowsize --sync %1 512 520 mousemove --window %1 100 370 click 1");
+    EXPECT_TRUE(probe.waitForOutput("touch 200,100 to 200,100")) << probe.output();
+    xdotool("windowfocus --sync");
+    outputOf(onDesktop("xdotool key a Escape"));
+    EXPECT_TRUE(probe.waitForOutput("back\n")) << probe.output();
+
+    closeWindow();
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_THAT(probe.output(), testing::EndsWith("200,100\nback\nexit\n"));
+}
+
+TEST_F(WindowTest, HidingIsTheBackgroundAndSigtermStillEndsItCleanly) {
+    startDisplay("1280x720");
+    Process probe(onDesktop(probeProgram));
+    ASSERT_TRUE(probe.waitForOutput("ready"));
+    for (const auto& [step, heard] : {std::pair{"windowunmap", "background\n"},
+                                      {"windowmap", "foreground\n"},
+                                      {"windowunmap", "foreground\nbackground\n"}}) {
+        xdotool(step);
+        ASSERT_TRUE(probe.waitForOutput(heard)) << probe.output();
+    }
+    probe.signal(SIGTERM);
+    EXPECT_EQ(probe.waitForExit(), 0);
+    EXPECT_THAT(probe.output(), testing::EndsWith("exit\n"));
+}
+
+TEST_F(WindowTest, AnOddDisplayStillGetsAShapeThatTheLayoutsFit) {
+    for (const auto& [display, ready] : {std::pair{"2560x720", "ready 1400x640"}, {"720x1280", "ready 854x640"}}) {
+        startDisplay(display);
+        const Process probe(onDesktop(probeProgram));
+        EXPECT_TRUE(probe.waitForOutput(ready)) << probe.output();
+    }
+}
+
+TEST_F(WindowTest, TheGameStartsOnAGarbageSaveWithoutASoundCardAndClosesCleanly) {
+    const std::string garbage(3000, '?');
+    data.write("mippo/save.db", garbage);
+    startDisplay("1280x720");
+    Process game(onDesktop("SDL_AUDIODRIVER=none " + builtFile("mippo")));
+    ASSERT_TRUE(game.waitForOutput("No audio device")) << game.output();
+    xdotool("mousemove --window %1 480 270 click 1 sleep 0.3");
+    closeWindow();
+
+    EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    EXPECT_EQ(files::readText(data.path("mippo/save.db.damaged")), garbage);
+    EXPECT_THAT(files::readText(data.path("mippo/save.db")).value(), testing::StartsWith("SQLite"));
+}
+
+TEST_F(WindowTest, TheLauncherSaysInOneLineWhyItCannotStart) {
+    expectOneLineOfFailure(builtFile("mippo"), "no display");
+
+    startDisplay("640x480");
+    expectOneLineOfFailure("SDL_VIDEO_GL_DRIVER=absent.so SDL_VIDEO_EGL_DRIVER=absent.so " + builtFile("mippo"),
+                           "OpenGL ES 2");
+
+    const std::string strayCopy = "'" + data.path("stray") + "'";
+    outputOf("cp " + builtFile("mippo") + " " + strayCopy);
+    expectOneLineOfFailure(strayCopy, "assets is missing");
+}
+
+}  // namespace
+}  // namespace mippo
