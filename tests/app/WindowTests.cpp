@@ -112,8 +112,7 @@ TEST_F(WindowTest, TheLauncherSaysInOneLineWhyItCannotStart) {
     expectOneLineOfFailure(builtFile("mippo"), "no display");
 
     startDisplay("640x480");
-    expectOneLineOfFailure("SDL_VIDEO_GL_DRIVER=absent.so SDL_VIDEO_EGL_DRIVER=absent.so " + builtFile("mippo"),
-                           "OpenGL ES 2");
+    expectOneLineOfFailure("SDL_VIDEO_EGL_DRIVER=absent.so " + builtFile("mippo"), "OpenGL ES 2");
 
     const std::string strayCopy = "'" + data.path("stray") + "'";
     outputOf("cp " + builtFile("mippo") + " " + strayCopy);
