@@ -1,6 +1,7 @@
 #include "bake/maze/Decorator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -10,10 +11,11 @@ namespace {
 constexpr int kRowHeight = kCellsPerRow * kCellSize;
 /// Furniture that rises further than this above its cells would hide floor, so it needs a wall behind it.
 constexpr int kFreeOverhang = 16;
-constexpr int kHangingGap = 36;
+constexpr int kTwinDistance = 640;
+constexpr int kHangingGap = 44;
 constexpr int kHangingCentre = 38;  ///< Below the top of the face.
 constexpr int kRugMargin = 8;
-constexpr int kFloorCellsPerRug = 130;
+constexpr int kFloorCellsPerRug = 170;
 constexpr int kFloorCellsPerSpeck = 45;
 constexpr int kTriesPerSpeck = 16;
 
@@ -27,6 +29,14 @@ std::vector<Cell> cellsUnder(const Stamp& stamp, int margin = 0) {
     return cellsOf(first, cellsFor(stamp.left + stamp.width() + margin) - first.x,
                    cellsFor(stamp.top + stamp.height() + margin) - first.y);
 }
+
+bool hasTwinNearby(const Stamp& stamp, const Stamps& others) {
+    return std::ranges::any_of(others, [&](const Stamp& other) {
+        return other.image == stamp.image && std::hypot(other.left - stamp.left, other.top - stamp.top) < kTwinDistance;
+    });
+}
+
+bool isWindow(const RoomImage* image) { return image->name.stem().native().find("Window") != std::string::npos; }
 
 /// Deals images in a shuffled order; one that is used goes to the bottom.
 class Deck {
@@ -96,17 +106,27 @@ private:
                (!isFree(next, Ground::Furniture) || std::ranges::any_of(theme_.furniture, canFollow));
     }
 
+    /// A table if one fits; otherwise, for choice, something that does not already stand nearby.
+    const RoomImage* chooseFurniture(Deck& deck, Cell corner) const {
+        const auto suits = [&](const RoomImage* piece) { return leavesNoGap(piece, corner); };
+        const auto isTable = [&](const RoomImage* piece) { return depthOf(piece) > kCellsPerRow && suits(piece); };
+        const auto isFresh = [&](const RoomImage* piece) {
+            return !hasTwinNearby({piece, corner.x * kCellSize, corner.y * kCellSize}, result_.furniture) && suits(piece);
+        };
+        const auto isFreshAndWide = [&](const RoomImage* piece) {
+            return cellsFor(piece->width) == freeRun(corner, Ground::Furniture) && isFresh(piece);
+        };
+        const RoomImage* piece = deck.deal(isTable);
+        if (!piece) piece = deck.deal(isFreshAndWide);
+        if (!piece) piece = deck.deal(isFresh);
+        return piece ? piece : deck.deal(suits);
+    }
+
     void placeFurniture() {
         Deck deck(theme_.furniture, chance_);
         for (const Cell cell : taken_.cells()) {
             if (!isFree(cell, Ground::Furniture)) continue;
-            const int run = freeRun(cell, Ground::Furniture);
-            const auto suits = [&](const RoomImage* piece) { return leavesNoGap(piece, cell); };
-            const auto isTable = [&](const RoomImage* piece) { return depthOf(piece) > kCellsPerRow && suits(piece); };
-            const auto fillsRun = [&](const RoomImage* piece) { return cellsFor(piece->width) == run && suits(piece); };
-            const RoomImage* piece = deck.deal(isTable);
-            if (!piece) piece = deck.deal(fillsRun);
-            if (!piece) piece = deck.deal(suits);
+            const RoomImage* piece = chooseFurniture(deck, cell);
             if (!piece) maze_.refuse(cell, "no furniture of this theme fits here");
 
             const int bottom = (cell.y + depthOf(piece)) * kCellSize;
@@ -143,10 +163,13 @@ private:
     void hangRow(Deck& deck, const Face& face, int left, int width) {
         ImageList row;
         int spare = width;
-        const auto hasRoom = [&](const RoomImage* image) {
-            return image->width + kHangingGap * (std::ssize(row) + 1) <= spare && std::ranges::count(row, image) == 0;
+        const bool isOuterWall = std::ranges::all_of(cellsOf({face.foot.x, 0}, face.width, face.top()),
+                                                     [&](Cell cell) { return maze_.looksLikeWall(cell); });
+        const auto suits = [&](const RoomImage* image) {
+            const bool hasRoom = image->width + kHangingGap * (std::ssize(row) + 1) <= spare;
+            return hasRoom && (isOuterWall || !isWindow(image)) && std::ranges::count(row, image) == 0;
         };
-        while (const RoomImage* image = deck.deal(hasRoom)) {
+        while (const RoomImage* image = deck.deal(suits)) {
             row.push_back(image);
             spare -= image->width;
         }
@@ -154,15 +177,16 @@ private:
         for (const RoomImage* image : row) {
             left += gap;
             result_.onWalls.push_back({image, left, face.top() * kCellSize + kHangingCentre - image->height / 2});
-            if (image->name.stem().native().starts_with("Window")) letLightIn(left + image->width / 2, face);
+            if (isWindow(image)) letLightIn(left + image->width / 2, face);
             left += image->width;
         }
     }
 
     void letLightIn(int windowCentre, const Face& face) {
         for (const RoomImage* light : theme_.daylight) {
-            const Stamp patch{light, windowCentre - light->width / 3, (face.foot.y + 1) * kCellSize + kCellSize / 2};
-            if (areFree(cellsUnder(patch), Ground::Floor)) result_.onFloor.push_back(patch);
+            const Stamp patch{light, windowCentre - light->width / 3, (face.foot.y + 2) * kCellSize};
+            const auto isWall = [&](Cell cell) { return maze_.looksLikeWall(cell); };
+            if (std::ranges::none_of(cellsUnder(patch), isWall)) result_.onFloor.push_back(patch);
         }
     }
 
@@ -190,7 +214,11 @@ private:
         Stamps rugs;
         for (int wanted = 1 + floorArea() / kFloorCellsPerRug; wanted > 0; --wanted) {
             std::optional<Stamp> place;
-            if (!deck.deal([&](const RoomImage* rug) { return (place = bestPlaceFor(rug)).has_value(); })) break;
+            const auto findsPlace = [&](const RoomImage* rug) {
+                place = bestPlaceFor(rug);
+                return place && !hasTwinNearby(*place, rugs);
+            };
+            if (!deck.deal(findsPlace)) break;
             rugs.push_back(*place);
             take(cellsUnder(*place, 2 * kCellSize));
         }

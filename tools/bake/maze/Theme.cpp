@@ -54,6 +54,7 @@ std::map<int, Theme> parseThemes(const std::string& text, const fs::path& file, 
         const Setting setting(line);
         if (setting.key == "world") {
             theme = &themes[numberOf(setting)];
+            theme->shuffle = numberOf(setting);
         } else if (theme) {
             theme->apply(setting, images);
         } else {
