@@ -11,7 +11,7 @@ namespace {
 constexpr int kRowHeight = kCellsPerRow * kCellSize;
 /// Furniture that rises further than this above its cells would hide floor, so it needs a wall behind it.
 constexpr int kFreeOverhang = 16;
-constexpr int kTwinDistance = 640;
+constexpr int kTwinDistance = 560;
 constexpr int kHangingGap = 44;
 constexpr int kHangingCentre = 38;  ///< Below the top of the face.
 constexpr int kRugMargin = 8;
@@ -220,7 +220,7 @@ private:
             };
             if (!deck.deal(findsPlace)) break;
             rugs.push_back(*place);
-            take(cellsUnder(*place, 2 * kCellSize));
+            take(cellsUnder(*place, kCellSize));
         }
         // Daylight falls on the rugs.
         result_.onFloor.insert(result_.onFloor.begin(), rugs.begin(), rugs.end());
@@ -234,7 +234,8 @@ private:
             const int left = static_cast<int>(chance_() % (taken_.width() * kCellSize));
             const int top = static_cast<int>(chance_() % (taken_.height() * kCellSize));
             const auto hasRoom = [&](const RoomImage* speck) {
-                return areFree(cellsUnder({speck, left, top}), Ground::Floor);
+                const Stamp stamp{speck, left, top};
+ return areFree(cellsUnder(stamp), Ground::Floor) && !hasTwinNearby(stamp, result_.onFloor);
             };
             if (const RoomImage* speck = deck.deal(hasRoom)) {
                 result_.onFloor.push_back({speck, left, top});

@@ -36,7 +36,8 @@ bool isActor(Role role) { return role == Role::Mippo || role == Role::Patroller 
 Frames renderObjects(Workbench& bench) {
     Frames frames;
     for (const fs::path& sheet : sheetFolders(bench.folders())) {
-        if (sheet.lexically_relative(bench.folders().content).native().find("classic") == std::string::npos) continue;
+        const std::string name = sheet.filename();
+        if (!name.starts_with("classic") && !name.starts_with("common")) continue;
         for (const Picture& picture : loadPictures(bench, pictureSources(sheet))) {
             const auto kind = std::ranges::find(kLegend, picture.name, &ObjectKind::frame);
             if (kind != std::end(kLegend)) frames[kind->frame] = render(picture, isActor(kind->role) ? 1 : kItemScale);
