@@ -58,7 +58,7 @@ TEST(GridFile, WithoutACardTheGamePlacesExactlyTheCheeseThatWasDrawn) {
         edits.push_back({8, column, "."});
         drawn.push_back({column - 1, 14});
         std::vector<Cell> cheese = Baked(sampleWith(edits)).smallCheese;
-        cheese.resize(std::lround(0.7 * static_cast<double>(cheese.size()) - 0.4));
+        cheese.resize((70 * cheese.size() + 10) / 100);
         EXPECT_EQ(cheese, drawn);
     }
     const std::vector<Cell> all = Baked(sampleWith(edits)).smallCheese;

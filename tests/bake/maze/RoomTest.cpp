@@ -24,7 +24,8 @@ TEST(Room, InEveryLevelWhatLooksSolidIsSolid) {
             standing.insert(standing.end(), layer.begin(), layer.end());
         }
         for (const Cell cell : level.maze.ground.cells()) {
-            const bool isCovered = std::ranges::any_of(standing, [&](const Stamp& stamp) { return covers(stamp, cell); });
+            const bool isCovered =
+                std::ranges::any_of(standing, [&](const Stamp& stamp) { return covers(stamp, cell); });
             ASSERT_NE(isCovered, level.maze.isFloor(cell)) << file << " at " << cell.x << ", " << cell.y;
         }
     }

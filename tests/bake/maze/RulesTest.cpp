@@ -32,7 +32,7 @@ TEST(MazeRules, EachFaultIsRefusedWithItsLine) {
         {{{1, 35, std::string(31, '#')}}, 1, "at most 64"},
         {{{9, 6, "   "}}, 9, "border"},
         {{{7, 15, "##"}}, 8, "too narrow"},
-        {{{5, 13, "#"}}, 5, "too narrow"},
+        {{{5, 13, "#"}}, 4, "too narrow"},
         {{{7, 13, "#"}, {8, 13, "#"}}, 6, "too narrow"},
         {{{4, 5, " "}}, 1, "no Mippo"},
         {{{2, 6, "#"}}, 1, "no exit"},

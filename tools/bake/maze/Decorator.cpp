@@ -111,7 +111,8 @@ private:
         const auto suits = [&](const RoomImage* piece) { return leavesNoGap(piece, corner); };
         const auto isTable = [&](const RoomImage* piece) { return depthOf(piece) > kCellsPerRow && suits(piece); };
         const auto isFresh = [&](const RoomImage* piece) {
-            return !hasTwinNearby({piece, corner.x * kCellSize, corner.y * kCellSize}, result_.furniture) && suits(piece);
+            return !hasTwinNearby({piece, corner.x * kCellSize, corner.y * kCellSize}, result_.furniture) &&
+                   suits(piece);
         };
         const auto isFreshAndWide = [&](const RoomImage* piece) {
             return cellsFor(piece->width) == freeRun(corner, Ground::Furniture) && isFresh(piece);
@@ -235,7 +236,7 @@ private:
             const int top = static_cast<int>(chance_() % (taken_.height() * kCellSize));
             const auto hasRoom = [&](const RoomImage* speck) {
                 const Stamp stamp{speck, left, top};
- return areFree(cellsUnder(stamp), Ground::Floor) && !hasTwinNearby(stamp, result_.onFloor);
+                return areFree(cellsUnder(stamp), Ground::Floor) && !hasTwinNearby(stamp, result_.onFloor);
             };
             if (const RoomImage* speck = deck.deal(hasRoom)) {
                 result_.onFloor.push_back({speck, left, top});
