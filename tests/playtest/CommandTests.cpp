@@ -1,5 +1,9 @@
 #include <csignal>
 
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/scene/ColourLayer.h"
+#include "playtest/CommandLine.h"
 #include "playtest/commands/Jobs.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
@@ -43,6 +47,33 @@ TEST(PlaytestJobs, EveryKindOfFailureIsCountedAndTheRestStillRun) {
                 testing::AllOf(HasSubstr("crash FAILED: crashed"), HasSubstr("throw FAILED: lost"),
                                HasSubstr("good won"), testing::EndsWith("1 passed, 3 failed\n")));
     EXPECT_FALSE(allPassed);
+}
+
+std::pair<int, std::string> runHere(const Arguments& arguments) {
+    testing::internal::CaptureStdout();
+    const int status = runCommandLine(arguments);
+    return {status, testing::internal::GetCapturedStdout()};
+}
+
+TEST(PlaytestLevels, ALostLevelIsTriedAgainInANewGameUntilTheAttemptsRunOut) {
+    const auto winOnSeedThree = [](Driver& driver, int) { return Outcome{driver.options().seed == 3, 2}; };
+    const Register bot{
+        Bot{"a-gambler", [] { return std::vector{1012}; }, [](Driver&) { return true; }, winOnSeedThree, 2}};
+    EXPECT_THAT(runHere({"--seed", "2", "levels", "a-gambler"}),
+                testing::Pair(0, HasSubstr("1012 won stars=2 attempts=2")));
+    EXPECT_THAT(runHere({"levels", "a-gambler"}), testing::Pair(1, testing::EndsWith("0 passed, 1 failed\n")));
+}
+
+TEST(PlaytestGallery, PicturesEveryOpenerWithoutTouchingTheSave) {
+    constexpr Colour kBlue{0, 0, 255, 255};
+    const Register opener{Opener{"a-blue-screen", [=](Driver& driver, std::optional<int>) {
+                                     store.save(StoreKey<int>{"seen"}, 1);
+                                     driver.show(make<Scene>(make<ColourLayer>(kBlue)));
+                                 }}};
+    const TempFolder folder;
+    EXPECT_EQ(runHere({"--save", folder.path(), "gallery", folder.path("out"), "a-blue"}).first, 0);
+    EXPECT_EQ(Image::decode(files::read(folder.path("out/a-blue-screen.png")).value()).value().at(9, 9), kBlue);
+    EXPECT_FALSE(files::exists(folder.path("save.db")));
 }
 
 }  // namespace

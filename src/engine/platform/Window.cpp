@@ -48,7 +48,7 @@ void askForContext(const ViewSettings& settings) {
 std::unique_ptr<Window> Window::onDesktop(const ViewSettings& settings) {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     // Through EGL, a missing driver is an error to report; through GLX it ends the process.
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
