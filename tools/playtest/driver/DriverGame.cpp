@@ -29,6 +29,8 @@ void Driver::startLevel(int id) {
     if (!isLevelId(id)) throw Failure(format("%d is not a level id", id));
     launch();
     settle();
+    // Only the world map knows what each building holds.
+    if (Utils::getLevelMode(id) == LevelMode::Building && sceneName() != "MapScene") open("MapScene");
     utils().currentMode = Utils::getLevelMode(id);
     utils().startLevel(id, scene(), false);
     settle();
