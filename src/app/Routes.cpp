@@ -13,6 +13,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Stage.h"
 #include "framework/message/MessageBus.h"
+#include "screens/HelpScene.h"
+#include "screens/LogoScene.h"
+#include "screens/common/CrystalsBox.h"
+#include "screens/menu/MenuScene.h"
+#include "screens/rewards/BonusActivation.h"
+#include "screens/shop/CrystalsScene.h"
+#include "screens/shop/ShopScene.h"
+#include "ui/ToastAlert.h"
 
 namespace mippo {
 namespace {
@@ -21,21 +29,22 @@ void reportNoRoad(const std::string& destination) { logError("no road leads to "
 
 }  // namespace
 
-Ref<Scene> firstScene() {
-    reportNoRoad("the splash");
-    return make<Scene>();
-}
+Ref<Scene> firstScene() { return LogoScene::scene(); }
 
 void startLongLivedServices() {
     frw::message::manager::initialize();
     reportNoRoad("the runner's data");
 }
 
-void stopLongLivedServices() { frw::message::manager::finalize(); }
+void stopLongLivedServices() {
+    ToastAlert::finalize();
+    frw::message::manager::finalize();
+}
 
 namespace routes {
 
-void showMenu() { reportNoRoad("the main menu"); }
+// The menu never pops, so whatever lay under the running scene could never be returned to.
+void showMenu() { stage().replaceAll(MenuScene::scene(), moveInFromLeft()); }
 
 void startMaze(LevelId /*level*/) { reportNoRoad("the maze"); }
 
@@ -45,22 +54,25 @@ void startRunner() { reportNoRoad("the runner"); }
 
 void toggleRunnerPause() { reportNoRoad("the runner's pause"); }
 
-void showCardShop(LevelId /*level*/) { reportNoRoad("the card shop"); }
+void showCardShop(LevelId level) { stage().replace(ShopScene::scene(level, true), moveInFromRight()); }
 
-void openHelp() { reportNoRoad("the help pages"); }
+void openHelp() { stage().push(HelpScene::scene(), moveInFromRight()); }
 
-Ref<Scene> openDiamondShop(ShopPage /*page*/) {
-    reportNoRoad("the diamond shop");
-    return make<Scene>();
+Ref<Scene> openDiamondShop(ShopPage page) {
+    auto shop = CrystalsScene::scene(page);
+    stage().push(shop, moveInFromRight());
+    return shop;
 }
 
-void openChest(Node& /*host*/, const std::vector<ItemRecord>& /*cards*/, int /*diamonds*/, bool /*backToMenu*/) {
-    reportNoRoad("the chest");
+void openChest(Node& host, const std::vector<ItemRecord>& cards, int diamonds, bool backToMenu) {
+    constexpr int kChestZ = 3;
+    host.addChild(BonusActivation::opening(cards, diamonds), kChestZ)->backToMenu = backToMenu;
 }
 
-Ref<MenuItem> makeCurrencyBox(bool /*enabled*/, ShopPage /*page*/) {
-    reportNoRoad("the currency box");
-    return make<MenuItem>();
+Ref<MenuItem> makeCurrencyBox(bool enabled, ShopPage page) {
+    const auto box = CrystalsBox::createCrystalsBox(enabled);
+    box->shopPage = page;
+    return box;
 }
 
 }  // namespace routes

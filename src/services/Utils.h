@@ -97,6 +97,8 @@ public:
     std::vector<ItemRecord> awardCards(int count);
     /// An owned card that is dealt for the mode and not excluded; `kNoCard` when there is none.
     int getRandomCard(int modeMask, const std::vector<int>& exclude);
+    /// Empties the stored slots of the current mode, so that its next card shop deals anew.
+    void clearSlotCards() const;
     void cleanCurCards() { currentCards.clear(); }
     /// Chooses a card for the coming level.
     void addCurCards(int id) { currentCards.push_back(id); }

@@ -74,6 +74,11 @@ int Utils::getRandomCard(int modeMask, const std::vector<int>& exclude) {
     return drawFrom(candidates);
 }
 
+void Utils::clearSlotCards() const {
+    for (int slot = 0; slot < kMaxCardSlots; ++slot) store.set(keys::slotCard(slot, currentMode), kNoCard);
+    store.flush();
+}
+
 int Utils::hasCard(Card wanted) {
     if (std::ranges::count(currentCards, idOf(wanted)) == 0) return -1;
     const CardDetails* card = getCard(idOf(wanted));

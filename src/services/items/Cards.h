@@ -58,6 +58,7 @@ constexpr int idOf(Card card) { return static_cast<int>(card); }
 /// What a draw gives when no card qualifies, and what an empty slot holds.
 inline constexpr int kNoCard = -1;
 inline constexpr int kMaxCardLevel = 5;
+inline constexpr int kMaxCardSlots = 3;
 
 /// One row of the card table.
 struct CardDetails {

@@ -14,10 +14,11 @@ struct Translation {
     std::string_view code;
 };
 
+/// In the order in which the options screen goes through them.
 inline constexpr Translation kTranslations[] = {
-    {Language::English, "en"}, {Language::French, "fr"},    {Language::Italian, "it"},    {Language::German, "de"},
-    {Language::Spanish, "es"}, {Language::Russian, "ru"},   {Language::Portuguese, "pt"}, {Language::Arabic, "ar"},
-    {Language::Hindi, "hi"},   {Language::Ukrainian, "ua"}, {Language::Urdu, "ur"},       {Language::Burmese, "my"},
+    {Language::English, "en"}, {Language::French, "fr"},     {Language::Italian, "it"}, {Language::German, "de"},
+    {Language::Spanish, "es"}, {Language::Portuguese, "pt"}, {Language::Russian, "ru"}, {Language::Arabic, "ar"},
+    {Language::Hindi, "hi"},   {Language::Ukrainian, "ua"},  {Language::Urdu, "ur"},    {Language::Burmese, "my"},
 };
 
 /// The text of an id in the player's language, or the id itself when the language file has none.

@@ -1,0 +1,117 @@
+#include "screens/levels/MapScene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Clipping.h"
+#include "screens/common/ScreenParts.h"
+#include "services/Services.h"
+#include "ui/Widgets.h"
+
+namespace mippo {
+namespace {
+
+constexpr float kBlinkSeconds = 0.5f;
+constexpr double kLongestTap = 0.5;
+constexpr float kFarthestTap = 50;
+constexpr float kSlowestFlick = 300;
+
+}  // namespace
+
+MapScene::MapScene() {
+    addChild(make<ColourLayer>(Colour{31, 70, 145}));
+    map_ = addChild(make<RectangleClip>(Rect{{}, size()}))->addChild(make<WorldMap>());
+    map_->publishBuildings();
+    map_->setPosition(clampScroll({store.get(keys::kLastMapX), store.get(keys::kLastMapY)}));
+    addBackButton(*addChild(make<Menu>(), 2), closeScreen);
+
+    listenToBackKey(closeScreen);
+    listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                     .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                     .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+    refreshPage();
+    scheduleUpdate();
+}
+
+void MapScene::onEnter() { utils().updateTextures(SheetKind::Menus); }
+
+void MapScene::refreshPage() {
+    for (int node = 1; node <= WorldMap::kLastNode; ++node) {
+        for (const LevelMode mode : {LevelMode::Maze, LevelMode::Building}) {
+            const LevelId level = Utils::levelAt(node, mode);
+            const int stars = Utils::getStarsForLevel(level);
+            map_->highlightLevel(level, stars, stars > 0);
+        }
+    }
+}
+
+void MapScene::updateBuildings(float dt) {
+    blinkTimer_ += dt;
+    if (blinkTimer_ <= kBlinkSeconds) return;
+    blinkTimer_ = 0;
+    map_->highlightLevel(store.get(keys::kLastLevel), std::nullopt, std::exchange(blinkOn_, !blinkOn_));
+}
+
+// Scrolling
+
+Vec2 MapScene::clampScroll(Vec2 position) const {
+    return {std::clamp(position.x, std::min(width() - map_->width(), 0.0f), 0.0f),
+            std::clamp(position.y, std::min(height() - map_->height(), 0.0f), 0.0f)};
+}
+
+bool MapScene::onTouchBegan(const Touch& touch) {
+    map_->stopAllActions();
+    drag_ = {.mapStart = map_->position(), .flickOrigin = touch.location, .startTime = device().monotonicSeconds()};
+    return true;
+}
+
+void MapScene::onTouchMoved(const Touch& touch) {
+    if (touch.location.x < touch.previous.x || touch.location.y < touch.previous.y) {
+        drag_.flickOrigin = touch.location;
+        drag_.startTime = device().monotonicSeconds();
+    }
+    map_->setPosition(clampScroll(drag_.mapStart + (touch.location - touch.start)));
+    drag_.moved = true;
+}
+
+void MapScene::onTouchEnded(const Touch& touch) {
+    const double elapsed = device().monotonicSeconds() - drag_.startTime;
+    if (elapsed < kLongestTap && touch.location.distanceTo(touch.start) < kFarthestTap) {
+        for (const LevelId level : map_->levelsAt(touch.location - map_->position())) {
+            Utils::DebugFile("aaa level %d", level);
+            gotoLevel(level);
+        }
+    } else if (elapsed > 0 && drag_.moved) {
+        flick((touch.location - drag_.flickOrigin) / static_cast<float>(elapsed));
+    }
+}
+
+void MapScene::flick(Vec2 velocity) {
+    if (std::max(std::abs(velocity.x), std::abs(velocity.y)) <= kSlowestFlick) return;
+    map_->run(moveTo(0.3f, clampScroll(map_->position() + velocity * 0.1f)));
+}
+
+// Starting a level
+
+std::optional<TextId> MapScene::refusalOf(LevelId level) const {
+    const int node = Utils::getLevelIndex(level);
+    const LevelMode mode = Utils::getLevelMode(level);
+    const bool isBuilding = mode == LevelMode::Building;
+    if (isBuilding ? !utils().playableAltLevel(node) : Utils::getMaxLevel(mode) < node) return kNotReachedYet;
+    if (isBuilding && utils().bonusAlreadyCollected(node)) return TextId{"0112", "You already collect this bonus."};
+    return std::nullopt;
+}
+
+void MapScene::onLevelChosen() {
+    store.set(keys::kLastMapX, static_cast<int>(map_->x()));
+    store.set(keys::kLastMapY, static_cast<int>(map_->y()));
+}
+
+void MapScene::startLevel(LevelId level) {
+    LevelChooser::startLevel(level);
+    // A chest opens here on the map, and has its stars at once.
+    if (Utils::getLevelMode(level) == LevelMode::Building) refreshPage();
+}
+
+}  // namespace mippo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screens/levels/LevelChooser.h"
+#include "screens/levels/WorldMap.h"
+
+namespace mippo {
+
+/// The scrolling world map, from which every level starts.
+class MapScene : public LevelChooser {
+public:
+    static Ref<Scene> createScene() { return make<Scene>(make<MapScene>()); }
+    MapScene();
+
+    /// Shows every level's stored stars.
+    void refreshPage();
+    void startLevel(LevelId level) override;
+
+    void update(float dt) override { updateBuildings(dt); }
+    /// Blinks the level played last.
+    void updateBuildings(float dt);
+
+    /// Its position is the scroll position.
+    const WorldMap& map() const { return *map_; }
+
+protected:
+    void onEnter() override;
+
+private:
+    struct Drag {
+        Vec2 mapStart;
+        /// Where and when the stretch began that a flick's speed is taken from.
+        Vec2 flickOrigin;
+        double startTime = 0;
+        bool moved = false;
+    };
+
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void flick(Vec2 velocity);
+    Vec2 clampScroll(Vec2 position) const;
+    std::optional<TextId> refusalOf(LevelId level) const override;
+    void onLevelChosen() override;
+
+    WorldMap* map_ = nullptr;
+    Drag drag_;
+    float blinkTimer_ = 0;
+    bool blinkOn_ = false;
+};
+
+}  // namespace mippo
