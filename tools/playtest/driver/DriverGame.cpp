@@ -29,6 +29,8 @@ void Driver::startLevel(int id) {
     if (!isLevelId(id)) throw Failure(format("%d is not a level id", id));
     launch();
     settle();
+    // Every level counts on the sheet that the menu loads.
+    if (sceneName() == "LogoScene") open("MenuScene");
     // Only the world map knows what each building holds.
     if (Utils::getLevelMode(id) == LevelMode::Building && sceneName() != "MapScene") open("MapScene");
     utils().currentMode = Utils::getLevelMode(id);
