@@ -1,0 +1,117 @@
+#include "screens/levels/MapScene.h"
+#include "screens/rewards/BonusActivation.h"
+#include "support/ScreenTest.h"
+#include "ui/LoadingAnim.h"
+#include "ui/ToastAlert.h"
+
+namespace mippo {
+namespace {
+
+class MainRoad : public ScreenTest {
+protected:
+    const WorldMap& map() const { return driver.find<MapScene>()->map(); }
+    Vec2 placeOf(LevelId level) const { return map().toWorld(map().siteOf(level).value().centre()); }
+
+    /// Drags the map, slowly enough not to flick it, until the level is in view, and taps it.
+    void tapLevel(LevelId level) {
+        const Vec2 middle = windowSize().centre();
+        for (int drags = 0; drags < 20 && placeOf(level).distanceTo(middle) > 200; ++drags) {
+            driver.drag(1, {middle, middle + (middle - placeOf(level)).normalized() * 200});
+        }
+        driver.tap(placeOf(level));
+        calmDown();
+    }
+};
+
+TEST_F(MainRoad, FromTheSplashToTheMapAndOutByTouchesAlone) {
+    store.set(keys::kOlderRevives, 3);
+    driver.launch();
+    EXPECT_EQ(std::pair(diamonds(), store.get(keys::kOlderRevives)), std::pair(28, 0));
+    driver.waitForScene("MenuScene");
+    EXPECT_NEAR(driver.seconds(), 3.7, 0.1);
+    EXPECT_EQ(audio::playingMusic(), sounds::kMenuMusic);
+
+    driver.wait(1);
+    press("button_play");
+    EXPECT_EQ(store.get(keys::kEnergy), 3);
+    driver.tap(placeOf(1022));
+    calmDown();
+    EXPECT_TRUE(shows("You need to complete previous levels first!"));
+
+    press("button_back");
+    back();
+    EXPECT_TRUE(shows("EXIT"));
+    back();
+    EXPECT_FALSE(shows("EXIT"));
+    press("button_quit");
+    EXPECT_FALSE(stage().hasEnded());
+    driver.press("button_yes");
+    EXPECT_TRUE(stage().hasEnded());
+}
+
+TEST_F(MainRoad, TheMapScrollsFlicksAndStopsAtItsEdges) {
+    open("MapScene");
+    driver.drag(1, {{300, 300}, {700, 600}});
+    EXPECT_EQ(map().position(), Vec2(0, 0));
+    driver.drag(1, {{700, 600}, {100, 300}});
+    calmDown();
+    EXPECT_EQ(map().position(), Vec2(-600, -300));
+
+    driver.drag(1, {{300, 300}, {400, 300}});
+    calmDown();
+    EXPECT_NEAR(map().x(), -500, 1);
+    driver.drag(0.1f, {{300, 300}, {400, 300}});
+    calmDown();
+    EXPECT_NEAR(map().x(), -300, 20);
+}
+
+TEST_F(MainRoad, OnlyAShortTapOnARealNodeStartsALevel) {
+    open("MapScene");
+    driver.drag(0.6f, {placeOf(1012), placeOf(1012) + Vec2{5, 0}});
+    // Nodes without a building must not lie in wait at the map's top-left corner.
+    for (int i = 0; i < 6; ++i) driver.drag(1, {{300, 600}, {800, 50}});
+    driver.tap({5, 635});
+    calmDown();
+    EXPECT_EQ(driver.find<LoadingAnim>(), nullptr);
+    EXPECT_EQ(driver.find<ToastAlert>(), nullptr);
+
+    tapLevel(1012);
+    driver.tap(placeOf(1012));
+    EXPECT_EQ(driver.findAll<LoadingAnim>().size(), 1u);
+}
+
+TEST_F(MainRoad, AChestOpensOnTheMapOnceAndTheMapRemembersItsPlace) {
+    open("MapScene");
+    const int node =
+        static_cast<int>(std::ranges::find(utils().mapNodeKind, LevelMode::Chest) - utils().mapNodeKind.begin());
+    for (int before = 1; before <= node; ++before) {
+        Utils::setStarsForLevel(Utils::levelAt(before, LevelMode::Maze), 1);
+        Utils::setStarsForLevel(Utils::levelAt(before - (before == node), LevelMode::Building), 1);
+    }
+    const LevelId chest = Utils::levelAt(node, LevelMode::Building);
+    const int levelsBefore = cardLevelsInAll();
+    tapLevel(chest);
+    driver.waitFor<BonusActivation>();
+    EXPECT_EQ(std::pair(diamonds(), cardLevelsInAll()), std::pair(11, levelsBefore + 1));
+    press("box_quit");
+    tapLevel(chest);
+    EXPECT_TRUE(shows("You already collect this bonus."));
+
+    const Vec2 scroll = map().position();
+    open("MapScene");
+    EXPECT_LT(map().position().distanceTo(scroll), 2);
+}
+
+TEST_F(MainRoad, AChestThatLeadsToAnotherShowsItOnTheScreenThatStays) {
+    open("MenuScene");
+    utils().mapNodeKind[20] = utils().mapNodeKind[21] = LevelMode::Chest;
+    utils().mapAltPath[20] = utils().mapAltPath[21] = 21;
+    utils().startLevel(2103, scene(), false);
+    driver.wait(2.5f);
+    press("button_skip");
+    EXPECT_EQ(driver.findAll<BonusActivation>(Among::Visible).size(), 1u);
+    EXPECT_EQ(std::pair(store.get(keys::kCurLevel), diamonds()), std::pair(3013, 12));
+}
+
+}  // namespace
+}  // namespace mippo

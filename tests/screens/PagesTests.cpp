@@ -1,0 +1,74 @@
+#include "screens/IntroScene.h"
+#include "screens/levels/LevelSelectionScene.h"
+#include "support/ScreenTest.h"
+
+namespace mippo {
+namespace {
+
+class Pages : public ScreenTest {};
+
+TEST_F(Pages, OptionsSwitchSoundAndMusicAndGoRoundTheLanguages) {
+    open("MenuScene");
+    press("button_options");
+    driver.wait(1.5f);
+    press("Audio ON");
+    press("Music ON");
+    EXPECT_FALSE(store.get(keys::kSound) || store.get(keys::kMusic));
+    press("Music OFF");
+    EXPECT_EQ(audio::playingMusic(), sounds::kMenuMusic);
+
+    for (const int number : {2, 3, 4, 5, 11, 7, 12, 13, 17, 21, 22, 0}) {
+        press(LocalizedString("0053"));
+        driver.wait(1.5f);
+        EXPECT_EQ(store.get(keys::kLanguage), number);
+        EXPECT_EQ(shows("Audio OFF"), LocalizedString("0037") == "Audio OFF");
+    }
+}
+
+TEST_F(Pages, HelpTakesTwentyTapsHoweverHurried) {
+    open("MenuScene");
+    press("button_help");
+    for (int taps = 0; taps < 19; ++taps) driver.tap({500, 400});
+    driver.wait(1);
+    EXPECT_THAT(driver.texts(), testing::ElementsAre("HELP", LocalizedString("0225")));
+    driver.tap({500, 400});
+    calmDown();
+    EXPECT_EQ(driver.sceneName(), "MenuScene");
+}
+
+TEST_F(Pages, EveryComicTellsItsOwnStoryAndThenStandsStill) {
+    for (int comic = 0; comic <= 10; ++comic) {
+        open("IntroScene", comic);
+        const int closingsBefore = audio::timesPlayed(sounds::kMenuClose);
+        for (int taps = 0; taps < 7; ++taps) driver.tap({500, 400});
+        driver.wait(1);
+        EXPECT_EQ(audio::timesPlayed(sounds::kMenuClose), closingsBefore + 1);
+        for (const Label* label : driver.find<IntroScene>()->texts) {
+            EXPECT_GT(label->text().size(), 20u) << "comic " << comic;
+            EXPECT_THAT(label->text(), testing::Not(testing::HasSubstr("%"))) << "a card's text in comic " << comic;
+        }
+    }
+}
+
+TEST_F(Pages, TheLevelListOpensOnTheLastLevelAndTurnsByArrowsAndSwipes) {
+    for (const auto& [level, label] : {std::pair{8052, "15 / 18"}, {12013, "18 / 18"}, {1071, "2 / 18"}}) {
+        store.set(keys::kLastLevel, level);
+        open("LevelSelectionScene", {}, 0);
+        EXPECT_TRUE(shows(label));
+    }
+    driver.drag(0.05f, {{600, 40}, {500, 40}});
+    press("button_right");
+    EXPECT_TRUE(shows("3 / 18"));
+    for (int swipes = 0; swipes < 3; ++swipes) driver.drag(0.2f, {{500, 600}, {520, 600}});
+    EXPECT_TRUE(shows("1 / 18"));
+
+    driver.wait(1.5f);
+    const auto& list = *driver.find<LevelSelectionScene>();
+    tap(*list.menu->childByTag(1022));
+    EXPECT_FALSE(list.levelStarting);
+    tap(*list.menu->childByTag(1012));
+    EXPECT_TRUE(list.levelStarting);
+}
+
+}  // namespace
+}  // namespace mippo
