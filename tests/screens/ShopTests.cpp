@@ -13,7 +13,7 @@ protected:
 
     ScrollItem& cardFor(int id) const {
         const auto cards = driver.findAll<ScrollItem>();
-        const auto found = std::ranges::find(cards, id, [](auto* card) { return card->record.number(item::kId); });
+        const auto found = std::ranges::find(cards, utils().getItem(id), &ScrollItem::record);
         if (found == cards.end()) throw playtest::Failure("no card shows item " + std::to_string(id));
         return **found;
     }
@@ -99,20 +99,22 @@ TEST_F(Shops, ShufflingGetsDearerKeepsLockedCardsAndIsFreeWhenAllAreLocked) {
     tap(*shop.table()[0]->lockItem);
 
     std::set<int> dealt;
-    for (const char* price : {"10", "30", "50", "75", "100", "150", "150"}) {
-        press(price);
+    for (const int price : {10, 30, 50, 75, 100, 150, 150}) {
+        const int before = cheese();
+        press("button_coin");
+        EXPECT_EQ(before - cheese(), price);
         driver.wait(kDealSeconds);
         EXPECT_THAT(utils().currentCards, testing::ElementsAre(kept, testing::Ne(kept)));
         dealt.insert(utils().currentCards.back());
     }
     EXPECT_GT(dealt.size(), 1u);
-    press("150");
+    press("button_coin");
     EXPECT_TRUE(shows("Not enough cheese"));
     back();
 
     store.set(keys::kCheese, 150);
     tap(*shop.table()[1]->lockItem);
-    press("150");
+    press("button_coin");
     EXPECT_TRUE(shows("No slots to shuffle"));
     EXPECT_EQ(cheese(), 150);
 }

@@ -9,6 +9,8 @@
 namespace mippo {
 namespace {
 
+constexpr char kPriceTag[] = "button_diamond_small";
+
 class Alerts : public ScreenTest {
 protected:
     void offerRevive() {
@@ -71,15 +73,15 @@ TEST_F(Alerts, AReviveTakesOnePaymentAndHasOneOutcome) {
     store.set(keys::kDiamonds, 12);
     open("MenuScene");
     offerRevive();
-    press("6");
-    press("6");
+    press(kPriceTag);
+    press(kPriceTag);
     press("Give up");
     EXPECT_EQ(std::tuple(diamonds(), revives, surrenders), std::tuple(6, 1, 0));
 
     offerRevive();
     press("Give up");
     press("Give up");
-    press("6");
+    press(kPriceTag);
     EXPECT_EQ(std::tuple(diamonds(), revives, surrenders), std::tuple(6, 1, 1));
 }
 
@@ -87,13 +89,13 @@ TEST_F(Alerts, ARevivePastThePlayersMeansLeadsToTheShopAndCanBePaidAfterwards) {
     store.set(keys::kDiamonds, 5);
     open("MenuScene");
     offerRevive();
-    press("6");
+    press(kPriceTag);
     EXPECT_TRUE(shows("Not enough diamonds"));
     press("OK");
     press("300");
     driver.wait(3.5f);
     back();
-    press("6");
+    press(kPriceTag);
     EXPECT_EQ(std::tuple(diamonds(), revives), std::tuple(1, 1));
 }
 
