@@ -1,3 +1,4 @@
+#include "playtest/screens/MapTouches.h"
 #include "screens/levels/MapScene.h"
 #include "screens/rewards/BonusActivation.h"
 #include "support/ScreenTest.h"
@@ -10,15 +11,9 @@ namespace {
 class MainRoad : public ScreenTest {
 protected:
     const WorldMap& map() const { return driver.find<MapScene>()->map(); }
-    Vec2 placeOf(LevelId level) const { return map().toWorld(map().siteOf(level).value().centre()); }
-
-    /// Drags the map, slowly enough not to flick it, until the level is in view, and taps it.
+    Vec2 placeOf(LevelId level) const { return playtest::placeOnMap(driver, level); }
     void tapLevel(LevelId level) {
-        const Vec2 middle = windowSize().centre();
-        for (int drags = 0; drags < 20 && placeOf(level).distanceTo(middle) > 200; ++drags) {
-            driver.drag(1, {middle, middle + (middle - placeOf(level)).normalized() * 200});
-        }
-        driver.tap(placeOf(level));
+        playtest::tapOnMap(driver, level);
         calmDown();
     }
 };

@@ -73,7 +73,7 @@ std::string lineFor(const Job& job, const Result& result) {
 
 }  // namespace
 
-bool runJobs(const Options& options, const std::vector<Job>& jobs) {
+bool runJobs(const Options& options, const std::vector<Job>& jobs, const std::function<void()>& beforeTally) {
     const std::size_t width = options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
     std::map<pid_t, Worker> working;
     auto next = jobs.begin();
@@ -90,6 +90,7 @@ bool runJobs(const Options& options, const std::vector<Job>& jobs) {
         passed += result.passed ? 1 : 0;
         std::cout << lineFor(*ended.mapped().job, result) << format("  [%zu/%zu]", done, jobs.size()) << std::endl;
     }
+    if (beforeTally) beforeTally();
     std::cout << passed << " passed, " << jobs.size() - passed << " failed" << std::endl;
     return passed == jobs.size();
 }

@@ -16,7 +16,8 @@ struct Job {
 
 /// Runs the jobs across the cores, printing a line as each ends and then "N passed, M failed". True when all passed.
 /// It forks, so no `Driver` may exist.
-bool runJobs(const Options& options, const std::vector<Job>& jobs);
+/// `beforeTally` may print more, ahead of that closing line.
+bool runJobs(const Options& options, const std::vector<Job>& jobs, const std::function<void()>& beforeTally = {});
 
 /// Runs one job and waits for it, printing only a failure.
 bool runQuietly(const Options& options, const Job& job);
