@@ -13,7 +13,9 @@ protected:
 
     ScrollItem& cardFor(int id) const {
         const auto cards = driver.findAll<ScrollItem>();
-        const auto found = std::ranges::find(cards, utils().getItem(id), &ScrollItem::record);
+        const auto found = std::ranges::find_if(cards, [wanted = utils().getItem(id)](const ScrollItem* card) {
+            return std::ranges::includes(card->record, wanted);
+        });
         if (found == cards.end()) throw playtest::Failure("no card shows item " + std::to_string(id));
         return **found;
     }
