@@ -30,6 +30,7 @@ LogoScene::LogoScene() {
     addLogo("kp_logo.png", colour::kWhite, 0, 1.6f, 2.8f);
     addLoadingPicture();
     convertStoredRevives();
+    runAfter(kFadeSeconds, [] { Utils::preloadTextures(SheetKind::Menus); });
 }
 
 void LogoScene::addLogo(std::string_view fileName, Colour backdrop, int z, float appearsAt, float backdropFadesAt) {

@@ -160,6 +160,8 @@ public:
 
     /// Swaps the loaded sheets for those of a kind of screen; free when they are loaded already.
     void updateTextures(SheetKind kind);
+    /// Starts reading those sheets in the background, ahead of `updateTextures`.
+    static void preloadTextures(SheetKind kind);
     /// Frames `first` to `last` of a pattern such as "zorv_run_%02d.png". Unknown frames are reported and skipped.
     static Ref<Animation> loadAnim(std::string_view nameFormat, int first, int last, float delay, int loops = 1,
                                    bool restoreFrame = false);

@@ -76,8 +76,15 @@ void Utils::updateTextures(SheetKind kind) {
     for (const Sheet& sheet : kSheets) {
         if ((sheet.group & (wanted | kCommon)) == 0) frameCache().removeSheet(sheet.plist);
     }
+    preloadTextures(kind);
     for (const Sheet& sheet : kSheets) {
         if ((sheet.group & wanted) != 0) frameCache().addSheet(sheet.plist);
+    }
+}
+
+void Utils::preloadTextures(SheetKind kind) {
+    for (const Sheet& sheet : kSheets) {
+        if ((sheet.group & groupsOf(kind)) != 0) frameCache().preloadSheet(sheet.plist);
     }
 }
 

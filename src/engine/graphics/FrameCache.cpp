@@ -9,7 +9,8 @@ namespace mippo {
 
 void FrameCache::addSheet(std::string_view plistName) {
     if (sheets_.contains(plistName)) return;
-    auto frames = loadSheet(plistName);
+    auto lingering = lingering_.extract(std::string(plistName));
+    auto frames = lingering ? std::move(lingering.mapped()) : loadSheet(plistName);
     if (frames.empty()) return;
     for (const auto& frame : frames) frames_.emplace(frame->name, frame.get());
     sheets_.emplace(plistName, std::move(frames));
@@ -22,12 +23,25 @@ void FrameCache::removeSheet(std::string_view plistName) {
         const auto [first, last] = frames_.equal_range(frame->name);
         frames_.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == frame.get(); }));
     }
-    sheets_.erase(sheet);
+    lingering_.insert(sheets_.extract(sheet));
+    dropUnseenSheets();
+}
+
+void FrameCache::preloadSheet(std::string_view plistName) const {
+    if (!sheets_.contains(plistName) && !lingering_.contains(plistName)) Image::preload(usualImageOf(plistName));
+}
+
+void FrameCache::dropUnseenSheets() {
+    std::erase_if(lingering_, [](const auto& sheet) {
+        return std::ranges::all_of(sheet.second, [](const auto& frame) { return frame->referenceCount() == 1; });
+    });
 }
 
 void FrameCache::clear() {
     frames_.clear();
     sheets_.clear();
+    lingering_.clear();
+    Image::forgetPreloads();
 }
 
 Ref<SpriteFrame> FrameCache::frame(std::string_view name) const {

@@ -4,6 +4,8 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "engine/io/Files.h"
 #include "engine/platform/Log.h"
@@ -57,6 +59,8 @@ std::optional<Image> decodeWebp(ByteView encoded) {
     return image;
 }
 
+std::map<std::string, std::future<std::optional<Image>>, std::less<>> preloads;
+
 }  // namespace
 
 std::optional<Image> Image::decode(ByteView encoded) {
@@ -65,7 +69,20 @@ std::optional<Image> Image::decode(ByteView encoded) {
     return {};
 }
 
+void Image::preload(std::string_view fileName) {
+    if (preloads.contains(fileName)) return;
+    if (auto encoded = files::read(fileName)) {
+        preloads.emplace(fileName,
+                         std::async(std::launch::async, [bytes = std::move(*encoded)] { return decode(bytes); }));
+    }
+}
+
+void Image::forgetPreloads() { preloads.clear(); }
+
 std::optional<Image> Image::load(std::string_view fileName) {
+    if (const auto preloaded = preloads.find(fileName); preloaded != preloads.end()) {
+        if (auto image = preloads.extract(preloaded).mapped().get()) return image;
+    }
     const auto encoded = files::read(fileName);
     auto image = encoded ? decode(*encoded) : std::nullopt;
     if (!image) reportBadResource(fileName, encoded ? "not a readable PNG or WebP image" : "no such image");

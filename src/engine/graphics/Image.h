@@ -19,6 +19,10 @@ struct Image {
     static std::optional<Image> decode(ByteView encoded);
     /// Reads and decodes a file. A missing or damaged one is reported.
     static std::optional<Image> load(std::string_view fileName);
+    /// Starts decoding a file on another core, for the `load` that is to follow.
+    static void preload(std::string_view fileName);
+    /// Drops the preloaded images that no `load` has taken.
+    static void forgetPreloads();
     Bytes encodePng() const;
 
     /// The four bytes of a pixel, with y counted from the bottom like everything else in the game.

@@ -54,11 +54,14 @@ Ref<SpriteFrame> readFrame(pugi::xml_node key, const Image& image) {
 
 std::string imageNameOf(pugi::xml_node root, std::string_view plistName) {
     const std::string_view named = valueOf(valueOf(root, "metadata"), "textureFileName").child_value();
-    if (!named.empty()) return files::pathBeside(named, plistName);
-    return std::string(plistName.substr(0, plistName.rfind('.'))) + ".webp";
+    return named.empty() ? usualImageOf(plistName) : files::pathBeside(named, plistName);
 }
 
 }  // namespace
+
+std::string usualImageOf(std::string_view plistName) {
+    return std::string(plistName.substr(0, plistName.rfind('.'))) + ".webp";
+}
 
 std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
     auto text = files::read(plistName);

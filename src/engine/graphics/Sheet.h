@@ -11,4 +11,7 @@ namespace mippo {
 /// none.
 std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName);
 
+/// The image that goes with a sheet whose list names no other.
+std::string usualImageOf(std::string_view plistName);
+
 }  // namespace mippo

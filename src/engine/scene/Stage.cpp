@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Scheduler.h"
+#include "engine/graphics/FrameCache.h"
 
 namespace mippo {
 namespace {
@@ -82,6 +83,7 @@ void Stage::finishTransition() {
         const bool onlyCovered = std::ranges::count(stack_, left) > 0;
         if (!onlyCovered) left->stopTasksOfTree();
     }
+    frameCache().dropUnseenSheets();
     running_->setX(0);
     running_->enterStage();
     running_->arrive();

@@ -21,16 +21,21 @@ std::optional<int> number(pugi::xml_node element, const char* name, int least, i
     return value >= least && value <= most ? std::optional(value) : std::nullopt;
 }
 
+std::string imageOf(pugi::xml_node tileSet, std::string_view mapName) {
+    const std::string_view source = tileSet.child("image").attribute("source").value();
+    return source.empty() ? "" : files::pathBeside(source, mapName);
+}
+
 bool readTileSet(pugi::xml_node element, std::string_view mapName, TileGrid& grid) {
     const auto firstId = number(element, "firstgid", 1, kLargestId);
     const auto width = number(element, "tilewidth", 1);
     const auto height = number(element, "tileheight", 1);
     const auto margin = number(element, "margin", 0);
     const auto spacing = number(element, "spacing", 0);
-    const std::string_view imageName = element.child("image").attribute("source").value();
+    const std::string imageName = imageOf(element, mapName);
     if (!firstId || !width || !height || !margin || !spacing || imageName.empty()) return false;
 
-    const auto source = [name = files::pathBeside(imageName, mapName)] { return Image::load(name); };
+    const auto source = [imageName] { return Image::load(imageName); };
     const auto image = source();
     if (!image) return true;
     const auto texture = make<Texture>(*image, source);
@@ -84,8 +89,12 @@ std::optional<TileMapFile> readMap(pugi::xml_node map, std::string_view fileName
         file.layers.push_back(
             {layer.attribute("name").value(), layer.attribute("visible").as_bool(true), std::move(*ids)});
     }
-    for (const pugi::xml_node tileSet : map.children("tileset")) {
-        if (!readTileSet(tileSet, fileName, *file.grid)) return {};
+    const auto tileSets = map.children("tileset");
+    for (const pugi::xml_node tileSet : tileSets) Image::preload(imageOf(tileSet, fileName));
+    for (const pugi::xml_node tileSet : tileSets) {
+        if (readTileSet(tileSet, fileName, *file.grid)) continue;
+        Image::forgetPreloads();
+        return {};
     }
     return file;
 }

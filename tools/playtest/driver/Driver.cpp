@@ -10,7 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
-#include "playtest/Registry.h"
+#include "playtest/commands/Bench.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
 
@@ -37,8 +37,10 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     device_ = stepped.get();
     setDevice(std::move(stepped));
     forgetBadResources();
-    runtime_ = std::make_unique<Runtime>(assetsFolder(), prepareSaveFolder(), Store::Durability::ThrowAway);
-    runtime_->attach(Window::offScreen({options_.width, kWindowHeight}));
+    startUpMilliseconds_ = millisecondsOf([this] {
+        runtime_ = std::make_unique<Runtime>(assetsFolder(), prepareSaveFolder(), Store::Durability::ThrowAway);
+        runtime_->attach(Window::offScreen({options_.width, kWindowHeight}));
+    });
 }
 
 Driver::~Driver() {
@@ -72,11 +74,13 @@ void Driver::open(std::string_view className, std::optional<int> number) {
     settle();
 }
 
+void Driver::enterGame(const std::function<void()>& work) { logicMilliseconds_ += millisecondsOf(work); }
+
 void Driver::step(int frames) {
     for (int frame = 0; frame < frames && !stage().hasEnded(); ++frame) {
         ++frames_;
         device_->advance(1.0 / 60);
-        runtime_->step(kFrameSeconds);
+        enterGame([this] { runtime_->step(kFrameSeconds); });
         if (watcher_) watcher_();
     }
 }
@@ -105,9 +109,15 @@ void Driver::failToFind(const std::string& what) const {
     throw Failure("waited in vain for " + what + "; the screen is " + sceneName());
 }
 
-void Driver::touchDown(Vec2 location, int finger) { stage().touchBegan(finger, location); }
-void Driver::touchMove(Vec2 location, int finger) { stage().touchMoved(finger, location); }
-void Driver::touchUp(Vec2 location, int finger) { stage().touchEnded(finger, location); }
+void Driver::touchDown(Vec2 location, int finger) {
+    enterGame([=] { stage().touchBegan(finger, location); });
+}
+void Driver::touchMove(Vec2 location, int finger) {
+    enterGame([=] { stage().touchMoved(finger, location); });
+}
+void Driver::touchUp(Vec2 location, int finger) {
+    enterGame([=] { stage().touchEnded(finger, location); });
+}
 
 void Driver::tap(Vec2 location) {
     touchDown(location);
@@ -145,7 +155,7 @@ void Driver::press(std::string_view what) {
 }
 
 void Driver::back() {
-    stage().keyReleased(Key::Back);
+    enterGame([] { stage().keyReleased(Key::Back); });
     step();
 }
 

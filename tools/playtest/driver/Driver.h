@@ -62,6 +62,11 @@ public:
     /// Called after every frame, for watching an invariant or taking measurements; an empty one ends that.
     void afterEachFrame(std::function<void()> watcher) { watcher_ = std::move(watcher); }
 
+    /// The real milliseconds that the store, the window and GL took to start.
+    double startUpMilliseconds() const { return startUpMilliseconds_; }
+    /// The real milliseconds spent in the game since the last call: its frames and input, but no drawing and no bot.
+    double takeLogicMilliseconds() { return std::exchange(logicMilliseconds_, 0); }
+
     // Input, in window points
 
     /// These three take no time.
@@ -109,6 +114,7 @@ public:
     static void checkResources();
 
 private:
+    void enterGame(const std::function<void()>& work);
     std::string prepareSaveFolder() const;
     [[noreturn]] void failToFind(const std::string& what) const;
 
@@ -118,6 +124,8 @@ private:
     std::unique_ptr<Runtime> runtime_;
     std::function<void()> watcher_;
     long frames_ = 0;
+    double startUpMilliseconds_ = 0;
+    double logicMilliseconds_ = 0;
 };
 
 /// The baked assets of this build.
