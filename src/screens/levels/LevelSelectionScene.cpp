@@ -15,6 +15,7 @@ constexpr int kPageCount = 18;
 constexpr int kHalfWorldPages = 14;
 constexpr int kHalfWorld = kLevelsPerWorld / 2;
 constexpr int kLevelsOnHalfWorldPages = kHalfWorldPages * kHalfWorld;
+constexpr float kPageLabelWidth = 120;
 
 // Where the boxes stand, on a grid over the window.
 constexpr Vec2 kGrid{16, 9};
@@ -55,7 +56,7 @@ LevelSelectionScene::LevelSelectionScene() : page(pageOf(store.get(keys::kLastLe
     addButtons();
     pageLabel =
         addChild(makeLabel("", {.size = 30,
-                                .box = backButton->size(),
+                                .box = {kPageLabelWidth, backButton->height()},
                                 .outline = 2,
                                 .anchor = anchor::kTopRight,
                                 .position = {safeArea().right() - kScreenMargin, safeArea().top() - kScreenMargin}}));
