@@ -13,6 +13,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Stage.h"
 #include "framework/message/MessageBus.h"
+#include "match3/Match3Scene.h"
 #include "screens/HelpScene.h"
 #include "screens/LogoScene.h"
 #include "screens/common/CrystalsBox.h"
@@ -48,7 +49,7 @@ void showMenu() { stage().replaceAll(MenuScene::scene(), moveInFromLeft()); }
 
 void startMaze(LevelId /*level*/) { reportNoRoad("the maze"); }
 
-void startMatch3(LevelId /*level*/) { reportNoRoad("match-three"); }
+void startMatch3(LevelId level) { stage().replace(Match3Scene::createScene(level), moveInFromRight()); }
 
 void startRunner() { reportNoRoad("the runner"); }
 
