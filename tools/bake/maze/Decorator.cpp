@@ -213,6 +213,10 @@ private:
     void layRugs() {
         Deck deck(theme_.rugs, chance_);
         Stamps rugs;
+        // A rug's pattern would disguise a hazard, and a hole in one looks absurd.
+        for (const Role role : {Role::Deadly, Role::Hazard}) {
+            for (const MazeObject& hazard : maze_.all(role)) taken_.set(hazard.cell, true);
+        }
         for (int wanted = 1 + floorArea() / kFloorCellsPerRug; wanted > 0; --wanted) {
             std::optional<Stamp> place;
             const auto findsPlace = [&](const RoomImage* rug) {
