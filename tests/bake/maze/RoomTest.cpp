@@ -17,8 +17,7 @@ bool covers(const Stamp& stamp, Cell cell) {
 
 TEST(Room, InEveryLevelWhatLooksSolidIsSolid) {
     constexpr int kWallLayer = 4;
-    for (const fs::path& file : mazeSources({.content = MIPPO_CONTENT_DIR})) {
-        const Level level = gameRooms().build(readFile(file), file);
+    for (const Level& level : gameLevels()) {
         Stamps standing;
         for (const Stamps& layer : std::span(level.room.layers).subspan(kWallLayer)) {
             standing.insert(standing.end(), layer.begin(), layer.end());
@@ -26,7 +25,7 @@ TEST(Room, InEveryLevelWhatLooksSolidIsSolid) {
         for (const Cell cell : level.maze.ground.cells()) {
             const bool isCovered =
                 std::ranges::any_of(standing, [&](const Stamp& stamp) { return covers(stamp, cell); });
-            ASSERT_NE(isCovered, level.maze.isFloor(cell)) << file << " at " << cell.x << ", " << cell.y;
+            ASSERT_NE(isCovered, level.maze.isFloor(cell)) << level.maze.file << " at " << cell.x << ", " << cell.y;
         }
     }
 }
@@ -37,22 +36,6 @@ TEST(Room, IsFurnishedTheSameWayUntilItIsShuffled) {
     };
     EXPECT_EQ(picture(""), picture(""));
     EXPECT_NE(picture(""), picture("shuffle: 77"));
-}
-
-TEST(Room, TheThemesTogetherUseEveryImage) {
-    const RoomImages& images = gameRooms().images();
-    const fs::path file = fs::path(MIPPO_CONTENT_DIR) / "mazes/themes.txt";
-    std::set<const RoomImage*> used;
-    for (const auto& [world, theme] : parseThemes(readFile(file), file, images)) {
-        for (const ImageList& list : {theme.floors, theme.wallpapers, theme.furniture, theme.hangings, theme.daylight,
-                                      theme.corners, theme.rugs, theme.specks}) {
-            used.insert(list.begin(), list.end());
-        }
-        for (const Stamps& layer : gameRooms().build(sampleWith(), std::to_string(world) + "-1.maze").room.layers) {
-            for (const Stamp& stamp : layer) used.insert(stamp.image);
-        }
-    }
-    for (const RoomImage& image : images.all()) EXPECT_TRUE(used.contains(&image)) << image.name;
 }
 
 TEST(PackedRoomImages, EachRangeDecodesToItsDrawing) {

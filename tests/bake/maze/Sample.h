@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/core/Files.h"
 #include "bake/maze/Level.h"
 
 namespace mippo::bake {
@@ -38,6 +39,18 @@ inline const LevelBuilder& gameRooms() {
     static Workbench bench({.content = MIPPO_CONTENT_DIR});
     static const LevelBuilder builder(bench);
     return builder;
+}
+
+/// Every level of the game.
+inline const std::vector<Level>& gameLevels() {
+    static const std::vector<Level> levels = [] {
+        std::vector<Level> built;
+        for (const fs::path& file : mazeSources({.content = MIPPO_CONTENT_DIR})) {
+            built.push_back(gameRooms().build(readFile(file), file));
+        }
+        return built;
+    }();
+    return levels;
 }
 
 }  // namespace mippo::bake
