@@ -40,6 +40,7 @@ Ref<GameButton> GameButton::createGameButton(ButtonSkin skin, std::string_view t
 }
 
 GameButton::GameButton(ButtonSkin skin, std::string_view text, int fontSize) : skin(skin) {
+    setCallback(menuPressed);
     const Skin looks = looksOf(skin);
     this->fontSize = static_cast<int>(static_cast<float>(fontSize) * looks.fontScale);
     if (!looks.picture.empty()) {

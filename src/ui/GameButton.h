@@ -27,6 +27,9 @@ public:
     static Ref<GameButton> createGameButton(ButtonSkin skin, std::string_view text, int fontSize = kUsualFontSize);
     GameButton(ButtonSkin skin, std::string_view text, int fontSize);
 
+    /// The callback that it starts with.
+    static void menuPressed() {}
+
     Label* label = nullptr;
     /// Null for an unknown skin.
     Sprite* sprite = nullptr;

@@ -104,7 +104,7 @@ void GameoverScene::revealStars() {
         const StarReveal& reveal = kStarReveals[i];
         const bool earned = i == 0 || i < starCount;
         const auto chime = [earned, sound = reveal.sound] {
-            if (earned) Utils::playSound(sound);
+            if (earned) playSound(sound);
         };
         starSprites[i] = addUnseenSprite(*this, earned ? "card_star.png" : "card_slot.png", size().centre());
         starSprites[i]->run(sequence(delay(reveal.wait),
@@ -112,6 +112,8 @@ void GameoverScene::revealStars() {
                                      delay(0.05f), call(chime)));
     }
 }
+
+void GameoverScene::playSound(std::string_view name) { Utils::playSound(name); }
 
 void GameoverScene::showCharacters() {
     zorvSprite = addSprite(*this, "win_zorv_01.png", size().centre());
@@ -140,6 +142,8 @@ void GameoverScene::showTitle() {
     makeUnseen(*titleLabel);
     titleLabel->run(sequence(delay(1), spawn(fadeIn(1), scaleTo(1, 1.5f)), scaleTo(1, 0.5f), scaleTo(1, 1.5f),
                              scaleTo(1, 0.5f), scaleTo(1, 1)));
+    subtitleLabel = addChild(
+        makeLabel("", {.size = 28, .box = {width(), 74}, .outline = 2, .position = {width() / 2, height() - 120}}));
 }
 
 void GameoverScene::showButtons(bool canReplay) {

@@ -29,6 +29,7 @@ public:
     void menuPressed(Button button);
     /// Counts the shown cheese up.
     void update(float dt) override;
+    static void playSound(std::string_view name);
 
     Sprite* heroSprite = nullptr;
     Sprite* zorvSprite = nullptr;
@@ -38,6 +39,8 @@ public:
     MenuItem* replayItem = nullptr;
     MenuItem* nextItem = nullptr;
     Label* titleLabel = nullptr;
+    /// Room for a second line under the title; neither outcome has one.
+    Label* subtitleLabel = nullptr;
     Label* cheeseLabel = nullptr;
     Menu* buttonMenu = nullptr;
     const bool won;

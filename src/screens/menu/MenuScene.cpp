@@ -5,6 +5,7 @@
 #include "screens/CollectionScene.h"
 #include "screens/HelpScene.h"
 #include "screens/OptionsScene.h"
+#include "screens/energy/EnergyBox.h"
 #include "screens/levels/MapScene.h"
 #include "screens/rewards/BonusActivation.h"
 #include "screens/rewards/DailyLogin.h"
@@ -19,6 +20,7 @@
 namespace mippo {
 
 MenuScene::MenuScene() {
+    setTag(kTag);
     utils().updateTextures(SheetKind::Menus);
     WrapperX::sharedWrapperX()->delegate = this;
     ToastAlert::initialize();
@@ -40,6 +42,7 @@ void MenuScene::onEnter() {
     // A level that was popped off the stack has left its own sheets loaded.
     utils().updateTextures(SheetKind::Menus);
     currencyBox_->updateCrystalsBox();
+    if (energyBox_) energyBox_->updateEnergyBox();
     leaving_ = false;
 
     float wait = 1;
@@ -122,6 +125,10 @@ void MenuScene::play() {
     if (store.get(keys::kEnergy) < 1) store.save(keys::kEnergy, store.get(keys::kEnergySlots));
     if (store.get(keys::kEnergy) >= 1) {
         open(MapScene::createScene(), sounds::kButton);
+    } else if (energyBox_) {
+        // The box asks the click debounce again, in the same instant.
+        utils().lastClickTime = 0;
+        energyBox_->menuPressed();
     } else {
         addChild(makeNotEnoughEnergyAlert());
     }

@@ -9,6 +9,8 @@
 
 namespace mippo {
 
+class EnergyBox;
+
 /// The main menu: Zorv chases Mippo round a globe, among the buttons that lead everywhere else.
 class MenuScene : public Layer, public WrapperXDelegate, public AdsListener {
 public:
@@ -23,6 +25,8 @@ public:
         EmptyChest = 8,
         CardShop = 10,
     };
+
+    static constexpr int kTag = 999;
 
     static Ref<Scene> scene() { return make<Scene>(make<MenuScene>()); }
     MenuScene();
@@ -66,6 +70,8 @@ private:
     std::vector<MenuItem*> buttons_;
     CountBadge* badge_ = nullptr;
     CrystalsBox* currencyBox_ = nullptr;
+    /// Null, as levels cost no energy.
+    EnergyBox* energyBox_ = nullptr;
     bool introShown_ = false;
     bool leaving_ = false;
 };

@@ -11,6 +11,8 @@ QuitAlert::QuitAlert() : GenericAlert(LocalizedString("0029", "EXIT"), Localized
     yesItem = addButton(*boxMenu, "button_yes.png", fromMiddle(100, -70), yesPressed);
     noItem =
         addButton(*boxMenu, "button_no.png", fromMiddle(-100, -70), [this] { closeAlert(CloseReason::MainButton); });
+    yesSprite = yesItem->image();
+    noSprite = noItem->image();
 }
 
 void QuitAlert::closeAlert(CloseReason reason) {

@@ -13,6 +13,8 @@ public:
     void closeAlert(CloseReason reason) override;
     static void yesPressed();
 
+    Node* yesSprite = nullptr;
+    Node* noSprite = nullptr;
     MenuItem* yesItem = nullptr;
     MenuItem* noItem = nullptr;
 };
