@@ -75,6 +75,23 @@ TEST_F(MainRoad, OnlyAShortTapOnARealNodeStartsALevel) {
     EXPECT_EQ(driver.findAll<LoadingAnim>().size(), 1u);
 }
 
+TEST_F(MainRoad, AMapThatIsUncoveredShowsTheStarsWonMeanwhile) {
+    open("MapScene");
+    routes::openDiamondShop(ShopPage::Everything);
+    driver.settle();
+    Utils::setStarsForLevel(1052, kMaxStars);
+    back();
+
+    constexpr int kThirdStarTile = 142;
+    TileMap& tiles = *driver.find<TileMap>();
+    int fullMarks = 0;
+    for (int column = 0; column < tiles.columns(); ++column) {
+        for (int row = 0; row < tiles.rows(); ++row)
+            fullMarks += tiles.layer("Type")->tileAt(column, row) == kThirdStarTile;
+    }
+    EXPECT_EQ(fullMarks, 1);
+}
+
 TEST_F(MainRoad, AChestOpensOnTheMapOnceAndTheMapRemembersItsPlace) {
     open("MapScene");
     const int node =

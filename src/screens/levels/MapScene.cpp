@@ -13,6 +13,7 @@ namespace mippo {
 namespace {
 
 constexpr float kBlinkSeconds = 0.5f;
+constexpr float kCameraBeatSeconds = 0.1f;
 constexpr double kLongestTap = 0.5;
 constexpr float kFarthestTap = 50;
 constexpr float kSlowestFlick = 300;
@@ -24,17 +25,22 @@ MapScene::MapScene() {
     map_ = addChild(make<RectangleClip>(Rect{{}, size()}))->addChild(make<WorldMap>());
     map_->publishBuildings();
     map_->setPosition(clampScroll({store.get(keys::kLastMapX), store.get(keys::kLastMapY)}));
-    addBackButton(*addChild(make<Menu>(), 2), closeScreen);
+    addBackButton(*addChild(make<Menu>(), 2), menuPressed);
 
-    listenToBackKey(closeScreen);
+    listenToBackKey(menuPressed);
     listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
-    refreshPage();
     scheduleUpdate();
 }
 
-void MapScene::onEnter() { utils().updateTextures(SheetKind::Menus); }
+// The map waits under a card shop, and so under every level played from there on; one of them may pop back to it.
+void MapScene::onEnter() {
+    utils().updateTextures(SheetKind::Menus);
+    refreshPage();
+}
+
+void MapScene::menuPressed() { closeScreen(); }
 
 void MapScene::refreshPage() {
     for (int node = 1; node <= WorldMap::kLastNode; ++node) {
@@ -44,6 +50,16 @@ void MapScene::refreshPage() {
             map_->highlightLevel(level, stars, stars > 0);
         }
     }
+}
+
+void MapScene::update(float dt) {
+    updateBuildings(dt);
+    updateCamera(dt);
+}
+
+void MapScene::updateCamera(float dt) {
+    cameraTimer_ += dt;
+    if (cameraTimer_ > kCameraBeatSeconds) cameraTimer_ = 0;
 }
 
 void MapScene::updateBuildings(float dt) {

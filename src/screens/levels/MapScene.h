@@ -15,9 +15,14 @@ public:
     void refreshPage();
     void startLevel(LevelId level) override;
 
-    void update(float dt) override { updateBuildings(dt); }
+    /// Leaves for the menu.
+    static void menuPressed();
+
+    void update(float dt) override;
     /// Blinks the level played last.
     void updateBuildings(float dt);
+    /// Keeps a beat of a tenth of a second. The map moves only by touch, so nothing follows it.
+    void updateCamera(float dt);
 
     /// Its position is the scroll position.
     const WorldMap& map() const { return *map_; }
@@ -45,6 +50,7 @@ private:
     WorldMap* map_ = nullptr;
     Drag drag_;
     float blinkTimer_ = 0;
+    float cameraTimer_ = 0;
     bool blinkOn_ = false;
 };
 
