@@ -41,19 +41,19 @@ std::vector<ItemRecord> recordsOn(Tab tab) {
 CollectionScene::CollectionScene() {
     utils().initAchievements();
     addChild(BackgroundAnim::createBackgroundAnim(Backdrop::Cheese));
-    Menu* menu = addChild(make<Menu>(), 1);
-    const MenuItem* back = addBackButton(*menu, closeScreen);
-    addTitleIfRoom(*this, LocalizedString("0381", "COLLECTION"), *back);
+    buttonMenu = addChild(make<Menu>(), 1);
+    backItem = addBackButton(*buttonMenu, closeScreen);
+    currencyBox = buttonMenu->addChild(CrystalsBox::createCrystalsBox(true));
+    addTitleIfRoom(*currencyBox, *this, LocalizedString("0381", "COLLECTION"), *backItem);
     pager = addChild(make<Pager>());
 
-    addTabs(*menu, std::max(back->width() + 20, (width() - kTabPitch * kTabCount) / 2));
+    addTabs(std::max(backItem->width() + 20, (width() - kTabPitch * kTabCount) / 2));
     achievementBadge = addBadge(Tab::Achievements);
     wordBadge = addBadge(Tab::Word);
-    currencyBox = menu->addChild(CrystalsBox::createCrystalsBox(true));
     listenToBackKey(closeScreen);
 }
 
-void CollectionScene::addTabs(Menu& menu, float left) {
+void CollectionScene::addTabs(float left) {
     for (int i = 0; i < kTabCount; ++i) {
         const bool isLast = i == kTabCount - 1;
         const auto picture = [&](const char* state) {
@@ -61,7 +61,7 @@ void CollectionScene::addTabs(Menu& menu, float left) {
             sprite->setFlippedX(isLast);
             return sprite;
         };
-        MenuItem* tab = menu.addChild(make<MenuItem>(picture("off"), [this, i] { menuPressed(Tab{i}); }));
+        MenuItem* tab = buttonMenu->addChild(make<MenuItem>(picture("off"), [this, i] { menuPressed(Tab{i}); }));
         tab->setSelectedImage(picture("on"));
         tab->placeAt({left, height() - 100}, anchor::kTopLeft);
         tab->addChild(

@@ -27,6 +27,8 @@ public:
 
     Tab currentTab = Tab::Cards;
     Pager* pager = nullptr;
+    Menu* buttonMenu = nullptr;
+    MenuItem* backItem = nullptr;
     CrystalsBox* currencyBox = nullptr;
     CountBadge* achievementBadge = nullptr;
     CountBadge* wordBadge = nullptr;
@@ -35,7 +37,7 @@ protected:
     void onEnter() override;
 
 private:
-    void addTabs(Menu& menu, float left);
+    void addTabs(float left);
     CountBadge* addBadge(Tab tab);
     void showWordHunt();
     void claimAchievement(ScrollItem& card);

@@ -16,6 +16,8 @@ struct Page {
     Vec2 from;
     /// Where it comes to rest, counted from the middle of the window.
     Vec2 rest;
+    /// How far to the right of `from` it really starts.
+    float shift = 0;
 };
 
 using namespace anchor;
@@ -45,7 +47,7 @@ constexpr Page kPages[] = {
     {8,  {"0208", "Swipe to destroy the sign post"},                                    kBottomRight, {-185, -76}},
     // Match-three
     {19, {"0225", "Get away from Zorv by matching at least 3 blocks of the same color. "
-                  "The faster you match, the faster you get away!"}, {0.26f, 0}, {185, 76}},
+                  "The faster you match, the faster you get away!"}, kBottomLeft, {185, 76}, 400},
 };
 // clang-format on
 
@@ -70,7 +72,7 @@ HelpScene::HelpScene() {
 
 void HelpScene::addPages() {
     for (const Page& page : kPages) {
-        const Vec2 start{std::lerp(-kOffScreen, width() + kOffScreen, page.from.x),
+        const Vec2 start{std::lerp(-kOffScreen, width() + kOffScreen, page.from.x) + page.shift,
                          std::lerp(-kOffScreen, height() + kOffScreen, page.from.y)};
         pagePictures.push_back(addSprite(*this, format("help%02d.png", page.picture), start));
         pagePictures.back()->setVisible(false);

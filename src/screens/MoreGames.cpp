@@ -32,6 +32,13 @@ ItemRecord recordOf(const Game& game) {
 }  // namespace
 
 MoreGames::MoreGames() : GenericAlert(LocalizedString("0012", "More Games"), "", "") {
+    // The grid is larger than the usual box, and stands a little off the middle.
+    constexpr float kBoxScale = 1.28f;
+    const Vec2 middle = fromMiddle(-20, -15);
+    closeItem->setPosition(middle + (closeItem->position() - box->position()) * kBoxScale);
+    box->setPosition(middle);
+    box->setScale(kBoxScale);
+
     for (const Game& game : kGames) {
         const auto [row, column] = std::div(static_cast<int>(records.size()), 2);
         addEntry(records.emplace_back(recordOf(game)), fromMiddle(0, 0) + Vec2{-250 + 360 * column, 70 - 84 * row});

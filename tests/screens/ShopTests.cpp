@@ -143,6 +143,22 @@ TEST_F(Shops, SlotsAreBoughtInOrderAndTheDealSurvivesLeaving) {
     EXPECT_EQ(utils().currentCards, hand);
 }
 
+TEST_F(Shops, AHurriedShuffleLeavesTheControlsInPlaceAndNoneIsSoldOnceTheLevelLoads) {
+    open("ShopScene", {}, kDealSeconds);
+    const MenuItem& shuffle = *driver.button("button_coin");
+    const float restingY = shuffle.y();
+    press("button_coin");
+    ASSERT_TRUE(driver.runUntil([&] { return shuffle.isVisible() && shuffle.y() > -30; }));
+    driver.tap(Vec2{shuffle.x(), 10});
+    driver.wait(kDealSeconds);
+    EXPECT_EQ(cheese(), 500 - 10 - 30);
+    EXPECT_NEAR(shuffle.y(), restingY, 0.1f);
+
+    press("button_play");
+    driver.press("button_coin");
+    EXPECT_EQ(cheese(), 500 - 10 - 30);
+}
+
 TEST_F(Shops, AnAchievementIsClaimedOnce) {
     store.set(keys::kStuns, 10'000);
     open("MenuScene");

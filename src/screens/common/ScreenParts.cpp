@@ -1,5 +1,7 @@
 #include "screens/common/ScreenParts.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "services/Services.h"
 #include "ui/Widgets.h"
@@ -16,9 +18,16 @@ Label* addTitle(Node& screen, std::string_view text, float fontSize, const MenuI
                                             .position = {window.width / 2, window.height - kScreenMargin}}));
 }
 
-void addTitleIfRoom(Node& screen, std::string_view text, const MenuItem& backButton) {
+Label* addTitleBeside(const Node& currencyBox, Node& screen, std::string_view text, const MenuItem& backButton) {
+    constexpr float kHalfLongestTitle = 140;
+    Label* title = addTitle(screen, text, 30, backButton);
+    title->setX(std::min(title->x(), currencyBox.bounds().left() - kHalfLongestTitle));
+    return title;
+}
+
+void addTitleIfRoom(const Node& currencyBox, Node& screen, std::string_view text, const MenuItem& backButton) {
     constexpr float kNarrowestWindow = 950;
-    addTitle(screen, text, 30, backButton)->setVisible(windowSize().width >= kNarrowestWindow);
+    addTitleBeside(currencyBox, screen, text, backButton)->setVisible(windowSize().width >= kNarrowestWindow);
 }
 
 CountBadge::CountBadge() {

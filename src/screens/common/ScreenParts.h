@@ -9,8 +9,11 @@ namespace mippo {
 
 /// The title across the top, between the back button and its mirror place.
 Label* addTitle(Node& screen, std::string_view text, float fontSize, const MenuItem& backButton);
-/// The same for a screen with a currency box, which leaves a narrow window no room for it.
-void addTitleIfRoom(Node& screen, std::string_view text, const MenuItem& backButton);
+/// The same for a screen with a currency box, which pushes the title to the left in a narrow window.
+Label* addTitleBeside(const Node& currencyBox, Node& screen, std::string_view text, const MenuItem& backButton);
+/// As `addTitleBeside`, but the narrowest windows go without.
+void addTitleIfRoom(const Node& currencyBox, Node& screen, std::string_view text, const MenuItem& backButton);
+
 /// A round badge with a number in it, hidden until it is given a number above 0.
 class CountBadge : public Node {
 public:

@@ -33,13 +33,14 @@ void buyWithMoney(const ItemRecord& pack) {
 
 }  // namespace
 
-CrystalsScene::CrystalsScene(ShopPage page) {
+CrystalsScene::CrystalsScene(ShopPage page) : records(recordsOn(page)) {
     addChild(BackgroundAnim::createBackgroundAnim(Backdrop::Cheese));
-    const auto buttonMenu = make<Menu>();
-    addTitleIfRoom(*this, LocalizedString("0060", "MIPPO'S SHOP"), *addBackButton(*buttonMenu, closePage));
     pager = addChild(make<Pager>());
-    pager->showCards(recordsOn(page), 177.5f, [this](ScrollItem& card) { itemPressed(card); });
-    currencyBox = addChild(buttonMenu)->addChild(CrystalsBox::createCrystalsBox(false));
+    pager->showCards(records, 177.5f, [this](ScrollItem& card) { itemPressed(card); });
+    buttonMenu = addChild(make<Menu>());
+    backItem = addBackButton(*buttonMenu, closePage);
+    currencyBox = buttonMenu->addChild(CrystalsBox::createCrystalsBox(false));
+    addTitleIfRoom(*currencyBox, *this, LocalizedString("0060", "MIPPO'S SHOP"), *backItem);
 
     WrapperX::sharedWrapperX()->delegate = this;
     listenTo(events::kPurchaseCompleted, [this] { iapCompleted(); });
@@ -54,8 +55,10 @@ void CrystalsScene::closePage() {
     closeScreen();
 }
 
-void CrystalsScene::itemPressed(const ScrollItem& card) {
+void CrystalsScene::itemPressed(const ScrollItem& card, Press kind) {
     if (!Utils::clickDelayer()) return;
+    if (kind == Press::Close) return closeScreen();
+
     const int cost = card.record.number(item::kCost);
     const int value = card.record.number(item::kValue);
     switch (card.record.type()) {

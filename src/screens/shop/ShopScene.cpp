@@ -58,9 +58,9 @@ ShopScene::ShopScene(LevelId level, bool noBack) : level_(level) {
     backButton_ = addBackButton(*menu, [this] { menuPressed(Button::Back); });
     backButton_->setVisible(!noBack);
     backButton_->setEnabled(!noBack);
-    addTitle(*this, LocalizedString("0129", "CARD BONUS"), 30, *backButton_);
     addControls(*menu);
     currencyBox_ = menu->addChild(CrystalsBox::createCrystalsBox(true));
+    addTitleBeside(*currencyBox_, *this, LocalizedString("0129", "CARD BONUS"), *backButton_);
 
     refreshPage();
     listenToBackKey([this] { menuPressed(Button::Back); });
@@ -163,7 +163,9 @@ void ShopScene::menuPressed(Button button) {
 
 void ShopScene::play() {
     if (std::exchange(starting_, true)) return;
-    addChild(LoadingAnim::createLoadingAnim([this] { startLevel(); }), LoadingAnim::kZ);
+    Node* overlay = addChild(LoadingAnim::createLoadingAnim([this] { startLevel(); }), LoadingAnim::kZ);
+    // Nothing can be bought any more: the level would start before the player saw it.
+    addTapCatcher(*overlay, {});
 }
 
 void ShopScene::startLevel() {
