@@ -14,6 +14,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/message/MessageBus.h"
 #include "match3/Match3Scene.h"
+#include "maze/GameScene.h"
 #include "screens/HelpScene.h"
 #include "screens/LogoScene.h"
 #include "screens/common/CrystalsBox.h"
@@ -21,6 +22,8 @@
 #include "screens/rewards/BonusActivation.h"
 #include "screens/shop/CrystalsScene.h"
 #include "screens/shop/ShopScene.h"
+#include "services/Sounds.h"
+#include "services/Utils.h"
 #include "ui/ToastAlert.h"
 
 namespace mippo {
@@ -47,7 +50,11 @@ namespace routes {
 // The menu never pops, so whatever lay under the running scene could never be returned to.
 void showMenu() { stage().replaceAll(MenuScene::scene(), moveInFromLeft()); }
 
-void startMaze(LevelId /*level*/) { reportNoRoad("the maze"); }
+void startMaze(LevelId level) {
+    if (const Ref<Scene> maze = GameScene::createScene(level)) return stage().replace(maze, moveInFromRight());
+    utils().playMusic(sounds::kMenuMusic, true);
+    showMenu();
+}
 
 void startMatch3(LevelId level) { stage().replace(Match3Scene::createScene(level), moveInFromRight()); }
 
