@@ -71,6 +71,8 @@ struct Bot {
     int attempts = 1;
     /// Optional: fills the store before `levels` launches the game for that level.
     std::function<void(int id)> prepareSave;
+    /// Optional, for `levels --careless`: plays as if there were no enemies, which shows whether they matter.
+    std::function<Outcome(Driver&)> playCarelessly;
 };
 
 /// All entries of a kind, by name.
