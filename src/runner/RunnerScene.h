@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Layer.h"
+#include "runner/RunnerGameEvent.h"
+#include "runner/hud/HintHand.h"
+#include "services/PausableLevel.h"
+
+namespace mippo {
+
+class RunnerObstacleSwitchFire;
+class RunnerObstaclesManager;
+class RunnerVod;
+
+/// A runner level: it builds the run for the stored current level, steps its parts in order, and answers the events
+/// that concern the whole screen. The runner's data must have been started first.
+class RunnerScene final : public Layer, public PausableLevel, public RunnerGameEventListener {
+public:
+    static Ref<Scene> createScene() { return make<Scene>(make<RunnerScene>()); }
+    RunnerScene();
+    ~RunnerScene() override;
+
+    /// Sets the scenery moving.
+    static void start();
+    /// The sprint's extra speed, on and off.
+    static void incrementGameSpeed();
+    static void reduceGameSpeed();
+
+    void update(float dt) override;
+    void OnEventCallback(RunnerGameEvent* event) override;
+    bool showsPauseAlert() const override;
+    void pauseForBackground() override;
+
+private:
+    void buildWorld(int theme);
+    void leaveRun();
+    void onBackKey();
+    void togglePause();
+    void zoomTo(float zoom);
+    void showHint(HintHand::Showing showing);
+    void setFrozen(bool frozen);
+    static void endGame();
+
+    /// The scene that the runner's singletons belong to.
+    static inline RunnerScene* current_ = nullptr;
+
+    /// Holds all that scrolls; its scale is the camera's zoom.
+    Layer* zoomLayer_ = nullptr;
+    RunnerObstaclesManager* obstacles_ = nullptr;
+    RunnerVod* hero_ = nullptr;
+    std::unique_ptr<RunnerObstacleSwitchFire> missile_;
+    HintHand* hintHand_ = nullptr;
+    int hintCount_ = 0;
+    bool gamePaused_ = false;
+    /// Waiting for a lesson's gesture. The layer itself is not paused, so that the back key still works.
+    bool frozen_ = false;
+};
+
+}  // namespace mippo

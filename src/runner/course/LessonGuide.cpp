@@ -1,0 +1,65 @@
+#include "runner/course/LessonGuide.h"
+
+#include <algorithm>
+
+#include "runner/obstacles/RunnerObstacle.h"
+#include "services/Utils.h"
+#include "services/text/Localized.h"
+#include "ui/ToastAlert.h"
+
+namespace mippo {
+namespace {
+
+/// The lessons' texts have consecutive ids, three a level.
+constexpr int kFirstText = 200;
+constexpr int kTextsPerLesson = 3;
+constexpr float kToastY = 530;
+
+bool isTaught(const RunnerObstacle& obstacle) { return !obstacle.IsBonus() && !obstacle.continuesTable(); }
+
+void showToast(int textNumber, Node& host) {
+    ToastAlert* toast = ToastAlert::getInstance();
+    const std::string text = LocalizedString("0" + std::to_string(textNumber), "Toast failed.");
+    if (toast && toast->showToastAlertAtPos(text, true, kToastY, anchor::kTop)) host.addChild(toast, ToastAlert::kZ);
+}
+
+}  // namespace
+
+void LessonGuide::introduce(const RunnerObstacle& obstacle, int index, Node& host) {
+    if (level_ > lesson::kThird || index <= lastIntroduced_ || obstacle.collided || !isTaught(obstacle)) return;
+    lastIntroduced_ = index;
+    if (introductions_ % 2 == 0) {
+        showToast(kFirstText + (level_ - lesson::kFirst) * kTextsPerLesson + introductions_ / 2, host);
+    }
+    if (level_ == lesson::kThird) RunnerGameEvent::EventShowTut.send();
+    ++introductions_;
+}
+
+void LessonGuide::stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane) {
+    // Only these two levels have gestures that end a freeze.
+    if (level_ != lesson::kFirst && level_ != lesson::kSecond) return;
+    if (!isTaught(obstacle) || utils().isTutorialFreeze() || std::ranges::count(stoppedFor_, &obstacle) > 0) return;
+
+    const float x = obstacle.toWorld(body.position()).x;
+    if (x <= 0 || x >= stopLine(obstacle, plane)) return;
+    stoppedFor_.push_back(&obstacle);
+    RunnerGameEvent::EventStopMotion.send();
+}
+
+/// An x of the window.
+float LessonGuide::stopLine(const RunnerObstacle& obstacle, Plane plane) const {
+    const bool second = level_ == lesson::kSecond;
+    if (plane == Plane::Front) return second ? 670 : 370;
+    return second && obstacle.name == "RunnerObstacleWalkableTableStart" ? 470 : 390;
+}
+
+bool LessonGuide::acceptsTap() {
+    if (level_ != lesson::kFirst) return true;
+    if (utils().isTutorialFreeze()) {
+        RunnerGameEvent::EventResumeMotion.send();
+        tapLearnt_ = true;
+    }
+    return tapLearnt_;
+}
+
+}  // namespace mippo

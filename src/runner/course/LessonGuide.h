@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace mippo {
+
+class Node;
+class RunnerObstacle;
+class Sprite;
+
+/// Where an obstacle is drawn, seen from the hero.
+enum class Plane { Behind, Front };
+
+/// Explains the obstacles of the lesson levels as they come. On any later level it does nothing.
+class LessonGuide {
+public:
+    explicit LessonGuide(int levelIndex) : level_(levelIndex) {}
+
+    /// For an obstacle in view, with its place in its layer: the first of each pair gets a toast on `host`.
+    void introduce(const RunnerObstacle& obstacle, int index, Node& host);
+    /// Freezes the run when the obstacle is near enough for the move that it teaches, once for each.
+    void stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane);
+    /// Whether a tap may break an obstacle now. The first lesson's freeze ends with it.
+    bool acceptsTap();
+
+private:
+    float stopLine(const RunnerObstacle& obstacle, Plane plane) const;
+
+    const int level_;
+    int lastIntroduced_ = -1;
+    int introductions_ = 0;
+    std::vector<const RunnerObstacle*> stoppedFor_;
+    bool tapLearnt_ = false;
+};
+
+}  // namespace mippo

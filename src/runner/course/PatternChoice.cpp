@@ -1,0 +1,61 @@
+#include "runner/course/PatternChoice.h"
+
+#include <algorithm>
+
+#include "framework/math/Random.h"
+#include "services/Utils.h"
+
+namespace mippo {
+namespace {
+
+using PatternFile = RunnerGameData::PatternFile;
+
+constexpr int kLessonTopics = 3;
+constexpr int kLessonRepeats = 2;
+constexpr int kMostPatterns = 13;
+constexpr int kProbeStride = 3;
+
+bool isLesson(int levelIndex) { return levelIndex <= lesson::kThird; }
+
+/// Entry 0 is never found.
+const PatternFile* probe(const RunnerGameData::Stage& stage, int difficulty) {
+    const int count = static_cast<int>(stage.size());
+    for (int attempt = 0; count > 1 && attempt < count; ++attempt) {
+        const PatternFile& entry = stage[(difficulty + attempt * kProbeStride) % (count - 1) + 1];
+        if (entry.difficulty == difficulty) return &entry;
+    }
+    return nullptr;
+}
+
+int firstDifficulty(int levelIndex) {
+    if (isLesson(levelIndex)) return std::max(levelIndex - lesson::kFirst, 0) * kLessonTopics + 1;
+    return Utils::getLevelNum(Utils::levelAt(levelIndex, LevelMode::Runner));
+}
+
+}  // namespace
+
+int patternCountOf(int levelIndex) {
+    return isLesson(levelIndex) ? kLessonTopics * kLessonRepeats : std::min(levelIndex / 10 + 8, kMostPatterns);
+}
+
+std::vector<const PatternFile*> choosePatterns(const RunnerGameData::Stage& stage, int levelIndex) {
+    const int entryCount = static_cast<int>(stage.size());
+    const int ceiling = std::min(entryCount, levelIndex);
+    const int first = firstDifficulty(levelIndex);
+
+    std::vector<const PatternFile*> chosen;
+    for (int pass = 1, wanted = first; pass <= patternCountOf(levelIndex); ++pass) {
+        const PatternFile* entry = probe(stage, wanted);
+        if (!entry) break;
+        chosen.push_back(entry);
+        Utils::DebugFile("aaa pattern %s diff %d (max %d)", entry->file.c_str(), entry->difficulty, ceiling);
+
+        wanted = isLesson(levelIndex) ? first + pass / kLessonRepeats : (levelIndex / 10 + 2 + wanted) % ceiling;
+        if (wanted <= 0) wanted = entryCount;
+    }
+    return chosen;
+}
+
+int chooseLetterPattern(int patternCount) { return frw::math::random::Range(0, patternCount - 1); }
+
+}  // namespace mippo
