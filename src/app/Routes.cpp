@@ -9,12 +9,13 @@
 #include "services/Routes.h"
 
 #include "app/Launch.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Stage.h"
 #include "framework/message/MessageBus.h"
 #include "match3/Match3Scene.h"
 #include "maze/GameScene.h"
+#include "runner/RunnerScene.h"
+#include "runner/data/RunnerGameData.h"
 #include "screens/HelpScene.h"
 #include "screens/LogoScene.h"
 #include "screens/common/CrystalsBox.h"
@@ -27,21 +28,17 @@
 #include "ui/ToastAlert.h"
 
 namespace mippo {
-namespace {
-
-void reportNoRoad(const std::string& destination) { logError("no road leads to " + destination); }
-
-}  // namespace
 
 Ref<Scene> firstScene() { return LogoScene::scene(); }
 
 void startLongLivedServices() {
     frw::message::manager::initialize();
-    reportNoRoad("the runner's data");
+    RunnerGameData::initialize();
 }
 
 void stopLongLivedServices() {
     ToastAlert::finalize();
+    RunnerGameData::finalize();
     frw::message::manager::finalize();
 }
 
@@ -58,9 +55,13 @@ void startMaze(LevelId level) {
 
 void startMatch3(LevelId level) { stage().replace(Match3Scene::createScene(level), moveInFromRight()); }
 
-void startRunner() { reportNoRoad("the runner"); }
+void startRunner() {
+    runnerData().ResetGame();
+    runnerData().StartGame();
+    stage().replace(RunnerScene::createScene(), moveInFromRight());
+}
 
-void toggleRunnerPause() { reportNoRoad("the runner's pause"); }
+void toggleRunnerPause() { RunnerGameEvent::EventPauseGame.send(); }
 
 void showCardShop(LevelId level) { stage().replace(ShopScene::scene(level, true), moveInFromRight()); }
 

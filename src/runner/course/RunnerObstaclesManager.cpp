@@ -125,15 +125,18 @@ RunnerObstacle* RunnerObstaclesManager::createFromDefinition(const Definition& c
 Ref<RunnerObstacle> RunnerObstaclesManager::createCell(std::string_view tag, const ObstacleFactory& factory,
                                                        std::string entity, int lane) {
     if (tag == kLetterTag) {
-        return (patternIndex_ == letterPatternIndex_ ? RunnerBonusLetter::create : RunnerBonusCoin::create)(entity, lane);
+        return (patternIndex_ == letterPatternIndex_ ? RunnerBonusLetter::create : RunnerBonusCoin::create)(entity,
+                                                                                                            lane);
     }
-    if (level_ == lesson::kTutorialBox && factory.name == "RunnerObstacleBox" && !std::exchange(tutorialBoxMade_, true)) {
+    if (level_ == lesson::kTutorialBox && factory.name == "RunnerObstacleBox" &&
+        !std::exchange(tutorialBoxMade_, true)) {
         entity = "RunnerObstacleBoxTut";
     }
     return factory.create(entity, lane);
 }
 
-RunnerObstaclesManager::Obstacles& RunnerObstaclesManager::listFor(std::string_view tag, const RunnerObstacle& obstacle) {
+RunnerObstaclesManager::Obstacles& RunnerObstaclesManager::listFor(std::string_view tag,
+                                                                   const RunnerObstacle& obstacle) {
     if (tag == kLetterTag) return patternIndex_ == letterPatternIndex_ ? walkableList_ : coinList_;
     if (tag == kCheeseTag) return coinList_;
     return obstacle.walkable && !obstacle.destructible ? walkableList_ : mainList_;

@@ -12,7 +12,8 @@ constexpr float kInViewX = 960;
 constexpr float kLandingLeeway = 60;
 
 bool isInView(const RunnerObstacle& obstacle) {
-    return obstacle.placed && obstacle.worldPosition.x != RunnerObstacle::kUnknown && obstacle.worldPosition.x < kInViewX;
+    return obstacle.placed && obstacle.worldPosition.x != RunnerObstacle::kUnknown &&
+           obstacle.worldPosition.x < kInViewX;
 }
 
 /// The hero and one obstacle, in one frame. Boxes are in window points.
@@ -77,7 +78,8 @@ private:
             case ObstacleClass::Stumble: return obstacle_.exemptions && hero_.isAirborne() && behind_;
             case ObstacleClass::Slide: return obstacle_.exemptions && hero_.state == HeroState::Sliding;
             case ObstacleClass::Sprint:
-                return hero_.state == HeroState::Sprinting && heroBox_.centre().x > box_.centre().x + box_.size.width / 4;
+                return hero_.state == HeroState::Sprinting &&
+                       heroBox_.centre().x > box_.centre().x + box_.size.width / 4;
             default: return false;
         }
     }
@@ -101,7 +103,8 @@ private:
 };
 
 bool isTappedAt(const RunnerObstacle& obstacle, Vec2 tap) {
-    const bool breakable = obstacle.destructible && !obstacle.IsBonus() && obstacle.obstacleClass != ObstacleClass::SlideThrough;
+    const bool breakable =
+        obstacle.destructible && !obstacle.IsBonus() && obstacle.obstacleClass != ObstacleClass::SlideThrough;
     if (!breakable || obstacle.IsDead() || obstacle.wasHit) return false;
     const Sprite* body = obstacle.collisionSprite();
     if (!body) return false;

@@ -85,8 +85,12 @@ void RunnerGameData::finishRun() {
 void RunnerGameData::_earnedBonus(BonusType type, Vec2 /*position*/) {
     switch (type) {
         case BonusType::Letter: Utils::playSound("sfx_green_light.mp3"); return runnerHud().addLetter();
-        case BonusType::Cheese: Utils::playSound("sfx_treasure_coins.mp3"); return runnerHud().addCoins(kCoinsPerCheese);
-        case BonusType::Immortality: Utils::playSound("sfx_activation.mp3"); return RunnerVod::getInstance()->becomeImmortal();
+        case BonusType::Cheese:
+            Utils::playSound("sfx_treasure_coins.mp3");
+            return runnerHud().addCoins(kCoinsPerCheese);
+        case BonusType::Immortality:
+            Utils::playSound("sfx_activation.mp3");
+            return RunnerVod::getInstance()->becomeImmortal();
         case BonusType::Boost: Utils::playSound("sfx_green_light.mp3"); return runnerHud().addBoost(1);
         case BonusType::None: return;
     }

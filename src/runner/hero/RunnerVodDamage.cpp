@@ -87,7 +87,8 @@ void RunnerVod::Death() {
 }
 
 void RunnerVod::ShowRevive() {
-    const auto alert = ReviveAlert::createReviveAlert([this](ReviveAlert&) { Revive(); }, [this](ReviveAlert&) { EndGame(); });
+    const auto alert =
+        ReviveAlert::createReviveAlert([this](ReviveAlert&) { Revive(); }, [this](ReviveAlert&) { EndGame(); });
     reviveAlert = alertHost->addChild(alert, GenericAlert::kZ);
 }
 

@@ -104,7 +104,8 @@ void RunnerVod::moveToFront() {
 void RunnerVod::RunAfterHit() {
     const float frameSeconds = runnerData().GetParameterFloat(utils().getCostumeName() + "_animation_run_speed");
     std::vector<Ref<Action>> strides;
-    for (const float slowness : {2.0f, 1.75f, 1.5f, 1.25f}) strides.emplace_back(heroRunAnimation(slowness * frameSeconds));
+    for (const float slowness : {2.0f, 1.75f, 1.5f, 1.25f})
+        strides.emplace_back(heroRunAnimation(slowness * frameSeconds));
     strides.push_back(call([this] { Run(true); }));
     play(sequence(std::move(strides)));
 }

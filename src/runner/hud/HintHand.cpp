@@ -21,10 +21,10 @@ struct Hint {
 constexpr int kAllOthers = std::numeric_limits<int>::max();
 
 constexpr Hint kHints[] = {
-    {lesson::kFirst, 1, Gesture::SwipeUp},     {lesson::kFirst, 3, Gesture::SwipeDown},
+    {lesson::kFirst, 1, Gesture::SwipeUp},      {lesson::kFirst, 3, Gesture::SwipeDown},
     {lesson::kFirst, kAllOthers, Gesture::Tap}, {lesson::kSecond, 1, Gesture::SwipeRight},
-    {lesson::kSecond, 5, Gesture::SwipeUp},    {lesson::kThird, 1, Gesture::SwipeRight},
-    {lesson::kThird, 3, Gesture::SwipeUp},     {lesson::kThird, kAllOthers, Gesture::SwipeDown},
+    {lesson::kSecond, 5, Gesture::SwipeUp},     {lesson::kThird, 1, Gesture::SwipeRight},
+    {lesson::kThird, 3, Gesture::SwipeUp},      {lesson::kThird, kAllOthers, Gesture::SwipeDown},
 };
 
 constexpr float kStrokeSeconds = 0.45f;

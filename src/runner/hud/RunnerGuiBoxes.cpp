@@ -68,7 +68,8 @@ void RunnerGuiTimer::postInitialize(int triples) {
     filledPart_->setSize(bar->size());
     filledPart_->placeAt(kBarInset, anchor::kBottomLeft);
     label_ = face().addChild(makeLabel(
-        "", {.size = kTextSize, .box = bar->size(), .outline = 1, .anchor = anchor::kBottomLeft, .position = kBarInset}));
+        "",
+        {.size = kTextSize, .box = bar->size(), .outline = 1, .anchor = anchor::kBottomLeft, .position = kBarInset}));
     showDistance();
 }
 

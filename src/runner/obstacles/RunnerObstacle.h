@@ -172,7 +172,9 @@ private:
 /// An obstacle of nothing, for a cell that names no other.
 class RunnerObstacleNULL final : public RunnerObstacle {
 public:
-    static Ref<RunnerObstacle> create(const std::string& name, int lane) { return make<RunnerObstacleNULL>(name, lane); }
+    static Ref<RunnerObstacle> create(const std::string& name, int lane) {
+        return make<RunnerObstacleNULL>(name, lane);
+    }
     RunnerObstacleNULL(std::string typeName, int laneNumber);
 };
 

@@ -29,7 +29,8 @@ constexpr Vec2 kFingertip{37, 129};
 
 }  // namespace
 
-RunnerObstacleDestroyable::RunnerObstacleDestroyable(std::string typeName, int laneNumber) : RunnerObstacle(std::move(typeName), laneNumber) {
+RunnerObstacleDestroyable::RunnerObstacleDestroyable(std::string typeName, int laneNumber)
+    : RunnerObstacle(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

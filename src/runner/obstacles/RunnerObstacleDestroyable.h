@@ -7,7 +7,9 @@ namespace mippo {
 /// What a tap breaks: the box and the balloon, each with a blinking target on it.
 class RunnerObstacleDestroyable final : public RunnerObstacle {
 public:
-    static Ref<RunnerObstacle> create(const std::string& name, int lane) { return make<RunnerObstacleDestroyable>(name, lane); }
+    static Ref<RunnerObstacle> create(const std::string& name, int lane) {
+        return make<RunnerObstacleDestroyable>(name, lane);
+    }
     RunnerObstacleDestroyable(std::string typeName, int laneNumber);
 
     void createObstacle(int kindNumber);

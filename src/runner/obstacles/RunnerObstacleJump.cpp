@@ -39,7 +39,8 @@ constexpr float kLawnmowerSpeed = 160;
 
 }  // namespace
 
-RunnerObstacleJump::RunnerObstacleJump(std::string typeName, int laneNumber) : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
+RunnerObstacleJump::RunnerObstacleJump(std::string typeName, int laneNumber)
+    : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

@@ -7,7 +7,9 @@ namespace mippo {
 /// What stands on the ground and is jumped: hole, trap, lawnmower, low walls, stove and the single table.
 class RunnerObstacleJump final : public RunnerObstacleTemporized {
 public:
-    static Ref<RunnerObstacle> create(const std::string& name, int lane) { return make<RunnerObstacleJump>(name, lane); }
+    static Ref<RunnerObstacle> create(const std::string& name, int lane) {
+        return make<RunnerObstacleJump>(name, lane);
+    }
     RunnerObstacleJump(std::string typeName, int laneNumber);
 
     void createObstacle(int kindNumber);

@@ -55,8 +55,9 @@ constexpr ObstacleKind kKinds[] = {
 };
 // clang-format on
 
-const ObstacleFamily kFamily{
-    ObstacleClass::Sprint, kKinds, {{{kPiano, kTv, kDynamite}, {kRock, kDynamite, kPiano}, {kPunch, kCage, kDynamite}}}};
+const ObstacleFamily kFamily{ObstacleClass::Sprint,
+                             kKinds,
+                             {{{kPiano, kTv, kDynamite}, {kRock, kDynamite, kPiano}, {kPunch, kCage, kDynamite}}}};
 
 constexpr ObstaclePicture kExplosion{"dynamite_explode_01.png", 10};
 /// In the lesson the TV waits longer, so that even a slow pupil gets through.
@@ -65,7 +66,8 @@ constexpr float kSecondsUntilCrash = 0.99f;
 
 }  // namespace
 
-RunnerObstacleRun::RunnerObstacleRun(std::string typeName, int laneNumber) : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
+RunnerObstacleRun::RunnerObstacleRun(std::string typeName, int laneNumber)
+    : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

@@ -13,7 +13,9 @@ constexpr int kSwingFrames = 30;
 constexpr float kSwingFrameSeconds = 0.066f;
 constexpr Vec2 kOnTheFloor{0, -150};
 
-constexpr ObstaclePicture still(std::string_view frame, Vec2 offset = {}) { return {frame, 0, anchor::kCentre, offset}; }
+constexpr ObstaclePicture still(std::string_view frame, Vec2 offset = {}) {
+    return {frame, 0, anchor::kCentre, offset};
+}
 constexpr ObstaclePicture swinging(std::string_view frame, Vec2 offset = {}) {
     return {frame, kSwingFrames, anchor::kCentre, offset};
 }
@@ -67,14 +69,16 @@ const ObstacleFamily kFamily{
 
 }  // namespace
 
-RunnerObstacleSlide::RunnerObstacleSlide(std::string typeName, int laneNumber) : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
+RunnerObstacleSlide::RunnerObstacleSlide(std::string typeName, int laneNumber)
+    : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 
 void RunnerObstacleSlide::createObstacle(int kindNumber) {
     if (!build(kFamily, kindNumber) || kind != kHighGridFront) return;
     // The grid goes on upwards in its own mirror image.
-    addPicture({.frame = row().main.frame, .anchor = anchor::kTop, .offset = {0, mainSprite()->height()}})->setScaleY(-1);
+    addPicture({.frame = row().main.frame, .anchor = anchor::kTop, .offset = {0, mainSprite()->height()}})
+        ->setScaleY(-1);
 }
 
 void RunnerObstacleSlide::OnShowed() {

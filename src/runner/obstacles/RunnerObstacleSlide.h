@@ -8,7 +8,9 @@ namespace mippo {
 /// What hangs or stands high, and is slid under. Each is two obstacles, one behind the hero and one in front.
 class RunnerObstacleSlide final : public RunnerObstacleTemporized {
 public:
-    static Ref<RunnerObstacle> create(const std::string& name, int lane) { return make<RunnerObstacleSlide>(name, lane); }
+    static Ref<RunnerObstacle> create(const std::string& name, int lane) {
+        return make<RunnerObstacleSlide>(name, lane);
+    }
     RunnerObstacleSlide(std::string typeName, int laneNumber);
     ~RunnerObstacleSlide() override { stopCreaking(); }
 

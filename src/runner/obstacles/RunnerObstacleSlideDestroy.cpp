@@ -19,7 +19,8 @@ const ObstacleFamily kFamily{ObstacleClass::SlideThrough, kKinds, {{{kSignPost},
 
 }  // namespace
 
-RunnerObstacleSlideDestroy::RunnerObstacleSlideDestroy(std::string typeName, int laneNumber) : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
+RunnerObstacleSlideDestroy::RunnerObstacleSlideDestroy(std::string typeName, int laneNumber)
+    : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

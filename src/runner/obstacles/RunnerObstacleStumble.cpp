@@ -16,7 +16,8 @@ const ObstacleFamily kFamily{ObstacleClass::Stumble, kKinds, {{{kBanana}, {kWate
 
 }  // namespace
 
-RunnerObstacleStumble::RunnerObstacleStumble(std::string typeName, int laneNumber) : RunnerObstacle(std::move(typeName), laneNumber) {
+RunnerObstacleStumble::RunnerObstacleStumble(std::string typeName, int laneNumber)
+    : RunnerObstacle(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

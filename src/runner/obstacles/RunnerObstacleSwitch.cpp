@@ -29,7 +29,8 @@ constexpr float kGoneX = -200;
 
 }  // namespace
 
-RunnerObstacleSwitch::RunnerObstacleSwitch(std::string typeName, int laneNumber) : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
+RunnerObstacleSwitch::RunnerObstacleSwitch(std::string typeName, int laneNumber)
+    : RunnerObstacleTemporized(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 

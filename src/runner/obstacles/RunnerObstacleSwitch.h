@@ -7,7 +7,9 @@ namespace mippo {
 /// A button on the floor. Stepping on it does no harm, but launches the missile.
 class RunnerObstacleSwitch final : public RunnerObstacleTemporized {
 public:
-    static Ref<RunnerObstacle> create(const std::string& name, int lane) { return make<RunnerObstacleSwitch>(name, lane); }
+    static Ref<RunnerObstacle> create(const std::string& name, int lane) {
+        return make<RunnerObstacleSwitch>(name, lane);
+    }
     RunnerObstacleSwitch(std::string typeName, int laneNumber);
 
     void createObstacle(int kindNumber);

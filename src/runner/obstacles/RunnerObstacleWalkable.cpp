@@ -27,7 +27,8 @@ constexpr int kHighestLaneOfFullBox = 5;
 
 }  // namespace
 
-RunnerObstacleWalkable::RunnerObstacleWalkable(std::string typeName, int laneNumber) : RunnerObstacle(std::move(typeName), laneNumber) {
+RunnerObstacleWalkable::RunnerObstacleWalkable(std::string typeName, int laneNumber)
+    : RunnerObstacle(std::move(typeName), laneNumber) {
     createObstacle(kindFromName(kFamily));
 }
 
