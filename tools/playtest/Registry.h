@@ -73,6 +73,8 @@ struct Bot {
     std::function<void(int id)> prepareSave;
     /// Optional, for `levels --careless`: plays as if there were no enemies, which shows whether they matter.
     std::function<Outcome(Driver&)> playCarelessly;
+    /// Optional: sits through the running level without a touch. `levels` tries that too, and fails if it wins.
+    std::function<Outcome(Driver&)> idle;
 };
 
 /// All entries of a kind, by name.

@@ -5,6 +5,14 @@
 namespace mippo::playtest {
 namespace {
 
+std::string checkIdlingLoses(const Bot& bot, int id, const Options& options) {
+    Driver driver(options);
+    driver.startLevel(id);
+    const double start = driver.seconds();
+    if (bot.idle(driver).won) throw Failure("a player who does nothing wins");
+    return format(" (doing nothing loses after %.0f s)", driver.seconds() - start);
+}
+
 std::string playLevel(const Bot& bot, int id, Options options, bool careless) {
     for (int attempt = 1;; ++attempt, ++options.seed) {
         Driver driver(options);
@@ -31,7 +39,10 @@ bool levels(const Options& options, Arguments arguments) {
 
     std::vector<Job> jobs;
     for (const int id : ids.empty() ? bot.levels() : ids) {
-        jobs.push_back({std::to_string(id), [&, id](const Options& own) { return playLevel(bot, id, own, careless); }});
+        jobs.push_back({std::to_string(id), [&, id](const Options& own) {
+                            const std::string line = playLevel(bot, id, own, careless);
+                            return bot.idle ? line + checkIdlingLoses(bot, id, own) : line;
+                        }});
     }
     return runJobs(options, jobs);
 }
