@@ -57,10 +57,18 @@ Match3Scene::Match3Scene(LevelId level) : driftSpeed_(1 + static_cast<float>(Uti
     loseLine_ = kLoseLine * strip_->width();
     winLine_ = kWinLine * strip_->width();
 
+    addPosts();
     addGui();
     scheduleUpdate();
     listenToBackKey([this] { menuPressed(Button::Quit); });
     listenTo(events::kUnpauseGame, [this] { resumeGame(); });
+}
+
+void Match3Scene::addPosts() {
+    const Rect shelves = board_->bounds();
+    const float scale = board_->scaleX();
+    addSprite(*this, "pantry_post.png", {shelves.right(), shelves.bottom()}, anchor::kBottomLeft)->setScale(scale);
+    addSprite(*this, "pantry_post.png", shelves.origin, anchor::kBottomLeft)->setScale(-scale, scale);
 }
 
 void Match3Scene::addGui() {

@@ -35,6 +35,7 @@ public:
     int score() const { return score_; }
 
 private:
+    void addPosts();
     void addGui();
     void moveHero(float dt);
     void quit();

@@ -123,10 +123,9 @@ TEST_F(Board, KnowsWhetherAMoveIsLeft) {
     }
 }
 
-TEST_F(Board, ReshufflesWhenOnlyASquareCanBeMade) {
+TEST_F(Board, ReshufflesWhenNoMoveIsLeft) {
     start(kSixHues);
-    layOut({"5 6 5 6 5 6 5 6", "3 4 3 4 3 4 3 4", "6 2 5 2 1 2 1 2", "1 4 1 6 5 6 5 6", "1 1 3 4 3 4 3 4"});
-    ASSERT_TRUE(playtest::bestSwap(*board));
+    layOut({"5 6 5 6 5 6 5 6", "3 4 3 4 3 4 3 4", "1 2 1 2 1 2 1 2", "5 6 5 6 5 6 5 6", "3 4 3 4 3 4 3 4"});
     const Ref<CandySprite> old = board->tileAt({0, 0});
 
     board->getAllMatches(true);

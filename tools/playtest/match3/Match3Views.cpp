@@ -16,9 +16,22 @@ const BoardText kEverySpecial = {
     "1  2- 3  4  5| 6  1* 2",   //
     "3| 4  5  6* 1  2  3  4",
 };
-constexpr Swap kBombAndStripe{{3, 2}, {4, 2}};
-constexpr Swap kColourBombAndPlain{{5, 2}, {5, 1}};
-constexpr Swap kTwoColourBombs{{5, 2}, {6, 2}};
+const BoardText kFewSpecials = {
+    "1  2  3  4  5  6  1  2",  //
+    "3  4  5  6  1  2  3  4",  //
+    "5  6  1| 3* 4  @  2  6",  //
+    "1  2  3  4  5  6  1  2",  //
+    "3  4  5  6  1  2  3  4",
+};
+
+struct Blast {
+    const BoardText& board;
+    Swap swap;
+};
+
+const Blast kBombAndStripe{kFewSpecials, {{2, 2}, {3, 2}}};
+const Blast kColourBombAndPlain{kFewSpecials, {{5, 2}, {4, 2}}};
+const Blast kTwoColourBombs{kEverySpecial, {{5, 2}, {6, 2}}};
 
 GridLayer& awaitBoard(Driver& driver) {
     auto& board = driver.waitFor<GridLayer>();
@@ -26,27 +39,27 @@ GridLayer& awaitBoard(Driver& driver) {
     return board;
 }
 
-GridLayer& showEverySpecial(Driver& driver) {
+GridLayer& showBoard(Driver& driver, const BoardText& text) {
     driver.startLevel(kSixHueLevel);
     GridLayer& board = awaitBoard(driver);
-    layOut(board, kEverySpecial);
+    layOut(board, text);
     return board;
 }
 
 /// Runs up to and through the frame in which the swap's first wave goes off, and gives that frame's milliseconds.
-double setOff(Driver& driver, Swap swap) {
-    const GridLayer& board = showEverySpecial(driver);
-    dragSwap(driver, board, swap);
+double setOff(Driver& driver, const Blast& blast) {
+    const GridLayer& board = showBoard(driver, blast.board);
+    dragSwap(driver, board, blast.swap);
     for (int frame = 0; frame < 60; ++frame) {
         const double cost = millisecondsOf([&] { driver.step(); });
-        if (!board.tileAt(swap.to)) return cost;
+        if (!board.tileAt(blast.swap.to)) return cost;
     }
     throw Failure("the swap set nothing off");
 }
 
-Picture pictureOfBlast(std::string name, Swap swap) {
-    return {std::move(name), "", [swap](Driver& driver) {
-                setOff(driver, swap);
+Picture pictureOfBlast(std::string name, const Blast& blast) {
+    return {std::move(name), "", [blast](Driver& driver) {
+                setOff(driver, blast);
                 driver.wait(0.22f);
             }};
 }
@@ -76,7 +89,7 @@ const Register kEntries{
                awaitBoard(driver);
            }},
     Picture{"match3-hint", "level 1034\nwait 2"},
-    Picture{"match3-specials", "", showEverySpecial},
+    Picture{"match3-specials", "", [](Driver& driver) { showBoard(driver, kEverySpecial); }},
     pictureOfBlast("match3-bomb-and-stripe", kBombAndStripe),
     pictureOfBlast("match3-colour-bomb", kColourBombAndPlain),
     BenchGroup{"match3", measure},
