@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/scene/ColourLayer.h"
 #include "engine/scene/Stage.h"
@@ -52,9 +54,11 @@ void GameManager::onTouchEnded(const Touch& touch) {
     if (!takesTouches()) return;
     const Vec2 point = worldLayer->toLocal(touch.location);
     if (panning && touchStartedInTube) {
-        for (const auto& item : items) {
-            if (item->onTouchEnd(point, *mouse, *tiledMap)) glideCameraTo(mouse->getPosition());
-        }
+        // A tap can be within reach of two tubes, one on each side of a wall.
+        Items& tube = **std::ranges::min_element(items, {}, [&](const auto& item) {
+            return std::pair(item->objectCode != mouse->tubeCode, point.distanceTo(item->position()));
+        });
+        if (tube.onTouchEnd(point, *mouse, *tiledMap)) glideCameraTo(mouse->getPosition());
     } else if (drawing) {
         mouse->TouchedEnd(point);
         followMouse();
