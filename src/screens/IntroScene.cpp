@@ -1,12 +1,14 @@
 #include "screens/IntroScene.h"
 
 #include "engine/Engine.h"
+#include "engine/graphics/FrameCache.h"
 #include "services/Services.h"
 #include "ui/Widgets.h"
 
 namespace mippo {
 namespace {
 
+constexpr char kSheet[] = "comic-0.plist";
 constexpr int kLastComic = 10;
 constexpr float kStepSeconds = 0.2f;
 constexpr float kBalloonHiddenY = -120;
@@ -41,11 +43,14 @@ std::string textOf(int comic, int panel) {
 }  // namespace
 
 IntroScene::IntroScene(int comicNumber) {
+    // The comic has a sheet of its own, so that the menus need not load it. Its sprites keep their pictures.
+    frameCache().addSheet(kSheet);
     addChild(make<ColourLayer>(Colour{165, 243, 107}));
     background = addSprite(*this, "background_attack2.png", size().centre());
     balloon = addSprite(*this, "Menu_Baloon.png", {width() / 2, kBalloonHiddenY});
     listenToTouches({.ended = [this](const Touch&) { nextSequence(); }});
     startSequence(comicNumber);
+    frameCache().removeSheet(kSheet);
 }
 
 void IntroScene::startSequence(int number) {

@@ -6,11 +6,13 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Stage.h"
 
 namespace mippo {
 
 Runtime::Runtime(const std::string& assetsFolder, const std::string& playerFolder, Store::Durability durability) {
+    prepareHeapForPictures();
     files::setSearchPaths({assetsFolder});
     files::setWritableFolder(playerFolder);
     store.open(files::writableFolder() + "save.db", durability);
