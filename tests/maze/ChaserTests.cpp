@@ -36,7 +36,7 @@ TEST_F(Chasers, SearchKeepsAwayFromWallsAndInsideTheGrid) {
 }
 
 TEST_F(Chasers, TheConeIsATriangleThatWallsCut) {
-    play({"Z # M@E"});
+    play({"Z # M#@E"});
     ConeView& cone = *chaser().cone;
     EXPECT_TRUE(cone.spans({0, -5000})) << "before its first turn";
     cone.angleIsChanged(0);
@@ -51,7 +51,7 @@ TEST_F(Chasers, TheConeIsATriangleThatWallsCut) {
 }
 
 TEST_F(Chasers, APatrolTurnsBackAtADeadEnd) {
-    play({"aZ b  c#M@E"});
+    play({"aZ b  c#M#@E"});
     for (const float column : {1, 4, 7, 4, 1}) {
         EXPECT_TRUE(driver.runUntil([&] { return chaser().getPosition() == at(column, 1); }, 3)) << column;
     }
@@ -167,7 +167,7 @@ TEST_F(Dodged, CardsPayForTheStunAndRemoveHim) {
 }
 
 TEST_F(Chasers, OneWhoSeesMippoButFindsNoWayGivesUp) {
-    play({"Z                           M@E"});
+    play({"Z                           M#@E"});
     EXPECT_TRUE(chaser().waiting) << "the cost of so narrow a corridor is beyond the search";
     EXPECT_EQ(mouse().other, nullptr);
     EXPECT_EQ(chaser().getPosition(), at(1, 1));

@@ -145,7 +145,7 @@ TEST_F(Things, AClockAndABigCheeseTakenTogetherBothCount) {
 TEST_F(Things, ALetterIsEitherThereWithItsPictureOrNotAtAll) {
     store.set(keys::kSearchWord, "mouse");
     store.set(keys::kFoundWord, "mo");
-    play({"M@E" + std::string(60, 'L')});
+    play({"M#@E" + std::string(60, 'L')});
     const auto letters = std::span(level().items).subspan(1, level().items.size() - 2);
     EXPECT_THAT(letters.size(), testing::AllOf(testing::Gt(0u), testing::Lt(60u)));
     for (const auto& letter : letters) EXPECT_THAT(letter->mainSprite->frameName(), testing::StartsWith("dice_"));
@@ -169,7 +169,7 @@ TEST_F(Things, StarsAreForLeavingForAllCheeseAndForTime) {
 }
 
 TEST_F(MazeTest, CardsChangeWhatIsPlacedAndHowFastItMoves) {
-    const Sketch room = {"M@E#.........", "####XXXXXXXXX", "####Z  R  C G"};
+    const Sketch room = {"M#@E#.........", "#####XXXXXXXXX", "#####Z  R  C G"};
     play(room);
     EXPECT_EQ(level().smallCheeseTotal, 6);
     EXPECT_EQ(level().items.size(), 2u + 6 + 9);
@@ -189,7 +189,7 @@ TEST_F(MazeTest, CardsChangeWhatIsPlacedAndHowFastItMoves) {
     EXPECT_EQ(maze().getRealTime(), 240 + seconds);
 
     ASSERT_GT(choose(Card::FewerEnemies), 1);
-    play({"M@E#X Z"});
+    play({"M#@E#X Z"});
     EXPECT_EQ(level().items.size(), 2u);
     EXPECT_EQ(level().bigCat, nullptr) << "he goes when there is nothing else left to remove";
 }

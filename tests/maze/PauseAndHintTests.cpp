@@ -62,7 +62,7 @@ TEST_F(Pausing, OutlastsTheOpeningExit) {
 }
 
 TEST_F(MazeTest, TheCountdownBlinksThenRunsOnInRed) {
-    play({"M @E"});
+    play({"M#@E"});
     const Label& clock = *maze().gui.timeLabel;
     EXPECT_EQ(clock.text(), "4:00");
     ASSERT_TRUE(driver.runUntil([&] { return !clock.isVisible(); }, 300));
