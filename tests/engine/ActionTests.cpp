@@ -93,6 +93,16 @@ TEST_F(Actions, ACallbackMayStopItsActionOrRemoveItsWholeBranch) {
     EXPECT_EQ(Node::liveCount(), nodesBefore - 1);
 }
 
+TEST_F(Actions, ATimerMayRemoveItsWholeBranch) {
+    const int nodesBefore = Node::liveCount();
+    node->addChild(make<Node>())->scheduleOnce("leave", 0, [&] {
+        node->removeFromParent();
+        EXPECT_EQ(Node::liveCount(), nodesBefore + 1);
+    });
+    frames(2);
+    EXPECT_EQ(Node::liveCount(), nodesBefore - 1);
+}
+
 TEST_F(Actions, WaitOffStageAndWhilePausedButChildrenGoOn) {
     const auto late = make<Node>();
     late->run(moveBy(1, {60, 0}));

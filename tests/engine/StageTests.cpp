@@ -55,6 +55,17 @@ TEST_F(Scenes, ReplacedScenesAreReleasedAndPoppingTheLastEndsTheProgram) {
     EXPECT_TRUE(stage().hasEnded());
 }
 
+TEST_F(Scenes, ACoveredSceneThatIsDroppedEndsItsActions) {
+    const int nodesWithOneScene = Node::liveCount();
+    scene->runAfter(100, [held = Ref<Scene>(scene)] {});
+    scene = nullptr;
+    stage().push(make<Scene>());
+    frames(1);
+    stage().replaceAll(make<Scene>());
+    frames(2);
+    EXPECT_EQ(Node::liveCount(), nodesWithOneScene);
+}
+
 TEST_F(Scenes, LayersArePlacedByTheirCornerAndOtherNodesByTheirAnchor) {
     Layer* layer = scene->addChild(make<Layer>());
     layer->setPosition({10, 0});
@@ -130,6 +141,28 @@ TEST_F(Touches, AMenuTakesOnlyWhatLandsOnAUsableButtonAndFiresOnReleaseInsideIt)
     lower->setVisible(false);
     tap({50, 50});
     EXPECT_THAT(heard, ElementsAre("upper", "lower", "scene", "scene", "scene"));
+}
+
+TEST_F(Touches, ASecondFingerNeitherPressesABusyMenuNorFallsThroughIt) {
+    listen(scene, "scene");
+    MenuItem* button = addButton(scene->addChild(make<Menu>()), "button");
+    stage().touchBegan(0, {50, 50});
+    stage().touchBegan(1, {60, 60});
+    stage().touchMoved(1, {300, 60});
+    stage().touchEnded(1, {60, 60});
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_THAT(heard, IsEmpty());
+    stage().touchEnded(0, {50, 50});
+    EXPECT_THAT(heard, ElementsAre("button"));
+}
+
+TEST_F(Touches, ATabSelectedByHandStaysSoWhenAFingerSlidesOffIt) {
+    MenuItem* tab = addButton(scene->addChild(make<Menu>()), "tab");
+    tab->setSelected(true);
+    stage().touchBegan(0, {50, 50});
+    stage().touchMoved(0, {300, 50});
+    stage().touchEnded(0, {300, 50});
+    EXPECT_TRUE(tab->isSelected());
 }
 
 TEST_F(Touches, KeysAndNamedEventsReachEveryActiveListenerOnStage) {

@@ -20,6 +20,7 @@ private:
         if (untilDue_ > kTimeSlack) return true;
 
         untilDue_ = std::max(untilDue_ + interval_, 0.0f);
+        const auto keptAlive = owner() ? owner()->lineage() : std::vector<Ref<Node>>{};
         if (!repeats_) stop();
         callback_(std::exchange(sinceCall_, 0.0f));
         return true;

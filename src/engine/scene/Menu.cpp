@@ -56,9 +56,9 @@ void MenuItem::drawWithChildren(Renderer& renderer, const DrawState& state) {
 Menu::Menu() {
     setPassesOpacityOn(true);
     listenToTouches({.began = [this](const Touch& touch) { return press(touch); },
-                     .moved = [this](const Touch& touch) { hold(itemAt(touch.location)); },
-                     .ended = [this](const Touch& touch) { lift(itemAt(touch.location)); },
-                     .cancelled = [this](const Touch&) { lift(nullptr); },
+                     .moved = [this](const Touch& touch) { slide(touch); },
+                     .ended = [this](const Touch& touch) { lift(touch, itemAt(touch.location)); },
+                     .cancelled = [this](const Touch& touch) { lift(touch, nullptr); },
                      .swallows = true});
 }
 
@@ -73,23 +73,33 @@ MenuItem* Menu::itemAt(Vec2 location) const {
 }
 
 bool Menu::press(const Touch& touch) {
-    if (tracking_) return false;
-    hold(itemAt(touch.location));
-    tracking_ = held_ != nullptr;
-    return tracking_;
+    MenuItem* item = itemAt(touch.location);
+    if (!item) return false;
+    // A further finger presses nothing, but is still swallowed: it must not reach what an alert covers.
+    if (finger_) return true;
+    finger_ = touch.id;
+    hold(item);
+    return true;
+}
+
+void Menu::slide(const Touch& touch) {
+    if (finger_ == touch.id) hold(itemAt(touch.location));
 }
 
 void Menu::hold(MenuItem* item) {
     if (item == held_) return;
-    if (held_) held_->setSelected(false);
+    if (held_) held_->setSelected(heldWasSelected_);
     held_ = item;
-    if (held_) held_->setSelected(true);
+    if (!held_) return;
+    heldWasSelected_ = held_->isSelected();
+    held_->setSelected(true);
 }
 
-void Menu::lift(MenuItem* underFinger) {
+void Menu::lift(const Touch& touch, MenuItem* underFinger) {
+    if (finger_ != touch.id) return;
     const bool fires = underFinger && underFinger == held_;
     hold(nullptr);
-    tracking_ = false;
+    finger_.reset();
     if (fires) underFinger->activate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Layer.h"
 
@@ -63,11 +64,14 @@ public:
 
 private:
     bool press(const Touch& touch);
+    void slide(const Touch& touch);
     void hold(MenuItem* item);
-    void lift(MenuItem* underFinger);
+    void lift(const Touch& touch, MenuItem* underFinger);
 
     Ref<MenuItem> held_;
-    bool tracking_ = false;
+    bool heldWasSelected_ = false;
+    /// The one finger that is working the buttons.
+    std::optional<int> finger_;
     bool enabled_ = true;
 };
 

@@ -26,6 +26,10 @@ void Stage::replace(Ref<Scene> scene, Transition transition) {
 
 void Stage::replaceAll(Ref<Scene> scene, Transition transition) {
     const auto released = std::exchange(stack_, {});
+    // A scene on stage plays on until it has been covered; the others end here.
+    for (const Ref<Scene>& covered : released) {
+        if (!covered->isOnStage() && covered != scene) covered->stopTasksOfTree();
+    }
     push(std::move(scene), transition);
 }
 
