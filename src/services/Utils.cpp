@@ -54,7 +54,7 @@ int Utils::randVal(int a, int b) {
 double Utils::hiresTime() { return device().wallSeconds(); }
 
 int Utils::lowresTime() {
-    const std::tm startOf2000{.tm_mday = 1, .tm_year = 100};
+    const std::tm startOf2000{.tm_mday = 1, .tm_year = 100, .tm_isdst = 0};
     return static_cast<int>(now() - device().fromLocalTime(startOf2000));
 }
 

@@ -1,5 +1,8 @@
 // Clocks, clicks, energy, the log, sound and ads.
 
+#include <cstdlib>
+#include <ctime>
+
 #include "services/ServicesFixture.h"
 #include "services/java/AdsHandler.h"
 
@@ -18,6 +21,15 @@ TEST_F(SmallServices, DatesCountFrom2000AndJumpAfterAShortYear) {
     EXPECT_EQ(Utils::getDaysFrom1900(), 100 * 366);
     world->now -= kDay;
     EXPECT_EQ(Utils::getDaysFrom1900(), 100 * 366 - 2);
+}
+
+TEST_F(SmallServices, TheYear2000BeginsInStandardTimeAlsoWhereJanuaryIsSummer) {
+    setDevice(nullptr);
+    setenv("TZ", "EAST-10SUMMER,M10.1.0,M4.1.0", 1);
+    const double began = Utils::hiresTime() - Utils::lowresTime();
+    unsetenv("TZ");
+    tzset();
+    EXPECT_NEAR(began, kStartOf2000 - 10 * 3600, 60);
 }
 
 TEST_F(SmallServices, ClicksNeedATenthOfASecondBetweenThem) {

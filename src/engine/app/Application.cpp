@@ -11,10 +11,10 @@ namespace {
 using enum Language;
 
 constexpr std::pair<std::string_view, Language> kLanguageCodes[] = {
-    {"zh", Chinese},   {"fr", French},    {"it", Italian},   {"de", German},     {"es", Spanish},    {"nl", Dutch},
-    {"ru", Russian},   {"ko", Korean},    {"ja", Japanese},  {"hu", Hungarian},  {"pt", Portuguese}, {"ar", Arabic},
-    {"hi", Hindi},     {"nb", Norwegian}, {"nn", Norwegian}, {"no", Norwegian},  {"pl", Polish},     {"tr", Turkish},
-    {"uk", Ukrainian}, {"ro", Romanian},  {"bg", Bulgarian}, {"be", Belarusian}, {"ur", Urdu},       {"my", Burmese},
+    {"zh", Chinese},   {"fr", French},     {"it", Italian},  {"de", German},    {"es", Spanish},    {"nl", Dutch},
+    {"ru", Russian},   {"ko", Korean},     {"ja", Japanese}, {"hu", Hungarian}, {"pt", Portuguese}, {"ar", Arabic},
+    {"hi", Hindi},     {"nb", Norwegian},  {"pl", Polish},   {"tr", Turkish},   {"uk", Ukrainian},  {"ro", Romanian},
+    {"bg", Bulgarian}, {"be", Belarusian}, {"ur", Urdu},     {"my", Burmese},
 };
 
 }  // namespace

@@ -24,10 +24,7 @@ public:
         return local;
     }
 
-    std::time_t fromLocalTime(std::tm local) override {
-        local.tm_isdst = -1;
-        return std::mktime(&local);
-    }
+    std::time_t fromLocalTime(std::tm local) override { return std::mktime(&local); }
 
     std::uint32_t random() override { return generator_(); }
 
