@@ -36,10 +36,19 @@ void QelSplinePath::operator+=(Vec2 point) {
     if (lastPoint.distanceTo(point) <= (afterItem ? kSpacingAfterItem : kSpacing)) return;
     if (GetMilliSpan(lastStamp) <= kShortestSpan || !map->contains(map->cellAt(point))) return;
 
-    lastPoint = keptFromWalls(lastPoint, point);
+    lastPoint = keptFromWalls(legStart(), point);
     lastStamp = millisecondNow();
     const Vec2 snapped = checkItems(lastPoint);
     actor->AddWayPoint(snapped, exactEnd);
+}
+
+// A stroke can outlast a slide on oil. Its next leg then begins at Mippo, perhaps with a wall between him and the
+// finger.
+Vec2 QelSplinePath::legStart() const {
+    const Vec2 position = actor->getPosition();
+    const bool hasPath = actor->moving || !actor->dotQueue.empty();
+    const bool leftBehind = !hasPath && position.distanceTo(lastPoint) > static_cast<float>(map->tileSize);
+    return leftBehind ? map->nearestFloor(position) : lastPoint;
 }
 
 Vec2 QelSplinePath::keptFromWalls(Vec2 from, Vec2 point) const {

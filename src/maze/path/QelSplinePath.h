@@ -49,6 +49,7 @@ public:
     int lastStamp = 0;
 
 private:
+    Vec2 legStart() const;
     Vec2 bentFromWalls(Vec2 point) const;
     Vec2 slidAlongWalls(Vec2 point, GridCell lastFree) const;
 };
