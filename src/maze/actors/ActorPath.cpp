@@ -79,9 +79,12 @@ void Actor::onEndTouch() {
 
 void Actor::feelFloor() {
     const AstarNode* node = map->nodeAt(getPositionTile());
-    if (!node || !currentDot) return;
-    if (node->walkType == WalkType::Floor) onSlowFloor = false;
-    if (node->walkType == WalkType::Slow) onSlowFloor = true;
+    // A hiding Mippo has a leg too while one is being drawn, but must not set out before the finger lifts.
+    if (!node || !currentDot || hidden) return;
+    if (node->walkType != (onSlowFloor ? WalkType::Floor : WalkType::Slow)) return;
+    onSlowFloor = !onSlowFloor;
+    if (lastDot) lastDot->clean();
+    walkSegment(*currentDot);
 }
 
 void Actor::clearPath() {
