@@ -86,12 +86,12 @@ void GameManager::feedHud() {
     // A clock and a big cheese taken in one frame share this.
     const Node* picked = std::exchange(mouse->pickedItemNode, nullptr);
     if (picked && sceneListener->getCurrentTolen() != mouse->bigCheeseEaten) {
-        flyCheeseToHud(picked->worldBounds().centre());
+        flyCheeseToHud(picked->toWorld(picked->position()));
     }
     sceneListener->refreshCheese(mouse->bigCheeseEaten);
     if (mouse->pendingScore != 0) sceneListener->addScore(std::exchange(mouse->pendingScore, 0));
     if (mouse->pendingSeconds != 0) {
-        if (picked) showTimeBonus(picked->worldBounds().centre());
+        if (picked) showTimeBonus(picked->toWorld(picked->position()));
         sceneListener->addTotalTime(std::exchange(mouse->pendingSeconds, 0));
         sceneListener->stopBlink();
     }

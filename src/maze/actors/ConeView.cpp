@@ -13,8 +13,12 @@ constexpr float kSideLength = 1500;
 }  // namespace
 
 void ConeView::angleIsChanged(float angle) {
-    left = heading(angle - kHalfOpening) * kSideLength;
-    right = heading(angle + kHalfOpening) * kSideLength;
+    const Vec2 left = heading(angle - kHalfOpening) * kSideLength;
+    const Vec2 right = heading(angle + kHalfOpening) * kSideLength;
+    leftX = left.x;
+    leftY = left.y;
+    rightX = right.x;
+    rightY = right.y;
 }
 
 bool ConeView::isInsideView(Vec2 point, const TiledMap& map) const {
@@ -24,6 +28,8 @@ bool ConeView::isInsideView(Vec2 point, const TiledMap& map) const {
 bool ConeView::PointInTriangle(Vec2 point) const { return spans(point - owner->getPosition()); }
 
 bool ConeView::spans(Vec2 offset) const {
+    const Vec2 left{leftX, leftY};
+    const Vec2 right{rightX, rightY};
     const bool side = sign(offset, left, right) < 0;
     return side == (sign(offset, {}, left) < 0) && side == (sign(offset, right, {}) < 0);
 }

@@ -39,8 +39,10 @@ public:
 
     const Actor* owner;
     /// The far corners, counted from the owner.
-    Vec2 left;
-    Vec2 right;
+    float leftX = 0;
+    float leftY = 0;
+    float rightX = 0;
+    float rightY = 0;
 };
 
 }  // namespace mippo
