@@ -46,10 +46,6 @@ void GridLayer::initGrid(float scale) {
     addSquares();
     loadBlastAnimations();
     fillWithUniqueCandies();
-
-    // The toast heads for the middle of the window; this makes that the middle of the board.
-    toastHolder_ = addChild(make<Node>(), ToastAlert::kZ);
-    toastHolder_->setX((width() - windowSize().width) / 2);
     if (level <= kLastLevelWithHint) {
         showToast(LocalizedString("0225",
                                   "Get away from Zorv by matching at least 3 blocks of the same color. "
@@ -67,7 +63,7 @@ void GridLayer::addSquares() {
     }
 }
 
-void GridLayer::showToast(std::string_view text) { ToastAlert::showOn(*toastHolder_, text); }
+void GridLayer::showToast(std::string_view text) { ToastAlert::showOn(*this, text); }
 
 // An abandoned level runs on while the next screen slides over it, but that screen has taken its pictures away.
 Action* GridLayer::later(float seconds, std::function<void()> step) {

@@ -181,7 +181,6 @@ private:
     std::vector<Cell> movedCells_;
     CellTable<std::optional<int>> explodedHues_;
     std::array<Ref<Animation>, static_cast<int>(BlastType::LastBolt)> blastAnimations_;
-    Node* toastHolder_ = nullptr;
 
     std::optional<Cell> touchStart_;
     /// A fruitless swap that is still to be taken back.
