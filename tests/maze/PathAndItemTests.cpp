@@ -92,6 +92,12 @@ TEST_F(Things, ATubeLetsMippoOutAtTheTappedOneOfItsColour) {
     EXPECT_EQ(mouse().getPosition(), at(11, 1));
     EXPECT_TRUE(mouse().mainNode->isVisible());
     for (const auto& item : level().items) EXPECT_TRUE(!isTube(item->objectCode) || item->mainShown);
+
+    // The two tubes in the middle wall are within reach of one tap.
+    lead({at(11, 3)});
+    ASSERT_TRUE(driver.runUntil([&] { return mouse().tubeCode == ObjectCode::GreenTube; }));
+    hand().tap(at(11, 5));
+    EXPECT_EQ(mouse().getPosition(), at(11, 7));
 }
 
 TEST_F(Things, OilSendsMippoSlidingAndDeafToStrokes) {
