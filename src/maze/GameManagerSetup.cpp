@@ -61,6 +61,8 @@ bool GameManager::loadLevel(Node& scene, OnGameSceneListener& listener) {
     tubeTutorialPending = isLesson(hints::kTubeLesson);
     openingHold = isFirstWorld();
 
+    // The sheets are decoded while the room is drawn.
+    Utils::preloadTextures(SheetKind::Maze);
     scene.addChild(make<ColourLayer>(kBackdrop));
     if (!loadTexture(scene)) return false;
     utils().updateTextures(SheetKind::Maze);

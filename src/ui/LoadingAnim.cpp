@@ -11,6 +11,7 @@ Ref<LoadingAnim> LoadingAnim::createLoadingAnim(std::function<void()> onDone) {
 }
 
 LoadingAnim::LoadingAnim(std::function<void()> onDone) : onDone(std::move(onDone)) {
+    if (utils().kindOfLevel(store.get(keys::kCurLevel)) == LevelMode::Maze) Utils::preloadTextures(SheetKind::Maze);
     addChild(make<ColourLayer>(Colour{127, 246, 0, 180}));
 
     const Vec2 middle = size().centre();

@@ -43,6 +43,20 @@ TEST_F(Path, LeadsMippoOutOfAHideoutByTheWallOnceTheFingerLifts) {
     EXPECT_GT(mouse().getPosition().x, at(4.5f, 0).x);
 }
 
+TEST_F(Path, DoesNotCutThroughAWallToAFingerThatMovedOnDuringASlide) {
+    play({"            @", "             ", "#########    ", "             ", "M  %         ", "            E"});
+    const auto inWindow = [&](float column, float row) { return level().worldLayer->toWorld(at(column, row)); };
+    driver.touchDown(inWindow(4, 2));
+    ASSERT_TRUE(driver.runUntil([&] { return mouse().inOil; }));
+    for (const Vec2 corner : {inWindow(11.5f, 2.5f), inWindow(11.5f, 5.5f), inWindow(5, 5.5f)}) {
+        driver.touchMove(corner);
+        driver.step(10);
+    }
+    ASSERT_TRUE(driver.runUntil([&] { return !mouse().inOil; }));
+    driver.touchMove(inWindow(4, 5.5f));
+    EXPECT_FALSE(driver.runUntil([&] { return mouse().getPosition().y > at(0, 4.5f).y; }, 4));
+}
+
 TEST_F(Path, IsWalkedAtTheSpeedOfTheFloorAndThePepper) {
     play({"M     ~~~~~~ P               ", "############################@", "############################E"});
     lead({at(28, 3)});
