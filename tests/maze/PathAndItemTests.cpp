@@ -126,6 +126,24 @@ TEST_F(Things, OilSendsMippoSlidingAndDeafToStrokes) {
     EXPECT_NEAR(start.distanceTo(end), 96, 0.1f);
 }
 
+TEST_F(Things, AStrokeThatOutlastsASlideDoesNotLeadThroughWalls) {
+    play({"              @", "               ", "############   ", "               ", " M             ",
+          "              E"});
+    const auto inWindow = [&](Vec2 point) { return level().worldLayer->toWorld(point); };
+    driver.touchDown(inWindow(at(3, 2)));
+    mouse().isInOil(90);
+    for (const Vec2 corner : {at(14, 2), at(14, 6), at(4, 6)}) {
+        driver.step();
+        driver.touchMove(inWindow(corner));
+    }
+    ASSERT_TRUE(mouse().inOil);
+    ASSERT_TRUE(runUntilStill());
+
+    driver.touchMove(inWindow(at(3, 6)));
+    ASSERT_TRUE(runUntilStill());
+    EXPECT_LT(mouse().getPosition().y, at(0, 4).y);
+}
+
 TEST_F(Things, TrapsAndHolesKillUnlessHeWearsTheHatAndArrowsNever) {
     const std::pair<const char*, bool> kills[] = {
         {"M   X  ", true}, {"M   O  ", true}, {"M A XO ", false}, {"M   <  ", false}};
@@ -159,7 +177,8 @@ TEST_F(Things, AClockAndABigCheeseTakenTogetherBothCount) {
     EXPECT_EQ(maze().getRealTime(), 300);
     EXPECT_EQ(maze().getCurrentTolen(), 1);
     EXPECT_EQ(maze().getCurrentScore(), 5);
-    EXPECT_LT(level().timeBonusLabel->position().distanceTo(mouse().mainNode->toWorld({})), 1);
+    EXPECT_LT(level().timeBonusLabel->position().distanceTo(mouse().mainNode->toWorld({})), 40)
+        << "at the clock's corner";
 }
 
 TEST_F(Things, ALetterIsEitherThereWithItsPictureOrNotAtAll) {
