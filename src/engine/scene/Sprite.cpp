@@ -39,17 +39,23 @@ void Sprite::setFrame(Ref<SpriteFrame> frame) {
 
 void Sprite::setFrame(std::string_view frameName) { setFrame(frameCache().frame(frameName)); }
 
+Rect Sprite::pictureBox() const {
+    if (!frame_) return {};
+    Rect box{frame_->offset, frame_->region.size};
+    if (flippedX_) box.origin.x = frame_->size.width - box.right();
+    if (flippedY_) box.origin.y = frame_->size.height - box.top();
+    return box;
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (!frame_ || !frame_->texture) return;
     Rect region = frame_->region;
-    Rect box{frame_->offset, region.size};
+    const Rect box = pictureBox();
     if (flippedX_) {
-        box.origin.x = frame_->size.width - box.right();
         region.origin.x += region.size.width;
         region.size.width *= -1;
     }
     if (flippedY_) {
-        box.origin.y = frame_->size.height - box.top();
         region.origin.y += region.size.height;
         region.size.height *= -1;
     }

@@ -34,6 +34,9 @@ public:
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
+    /// The part of its box that the trimmed picture covers.
+    Rect pictureBox() const;
+
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
     /// Null is the standard program.

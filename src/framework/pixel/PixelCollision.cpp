@@ -24,6 +24,8 @@ bool holdsBothColours(const Image& image) {
     return false;
 }
 
+Rect paintedPart(const Sprite& sprite) { return sprite.toWorldTransform().apply(sprite.pictureBox()); }
+
 /// Draws the sprite as it stands in the window, but with `corner` at the target's origin.
 void drawFrom(Vec2 corner, Sprite& sprite) {
     sprite.draw(renderer(), {.transform = Transform::translation(-corner) * sprite.toWorldTransform()});
@@ -50,7 +52,8 @@ bool PixelCollision::collidesWithSprite(Sprite* spriteA, Sprite* spriteB, bool p
     // The loss of the shader has been reported; the boxes keep the game playable.
     if (!pixelExact || !program) return true;
 
-    const Rect area = getIntersection(boxA, boxB);
+    // Frames are often mostly margin, and nothing can touch there.
+    const Rect area = getIntersection(getIntersection(boxA, paintedPart(*spriteA)), paintedPart(*spriteB));
     const int width = static_cast<int>(std::lround(area.size.width));
     const int height = static_cast<int>(std::lround(area.size.height));
     for (int y = 0; y < height; y += kTileSize) {
