@@ -49,8 +49,6 @@ public:
     /// The topmost ancestor, or the node itself.
     static Node* getFirstParent(Node* node);
 
-    /// Everything behind the hero but cheese, letters and tables, in the order of the run.
-    const Obstacles& mainList() const { return mainList_; }
     /// The cheese that the third star needs.
     int coinCount() const { return coinCount_; }
 
