@@ -93,7 +93,7 @@ void RunnerVod::ShowRevive() {
 }
 
 void RunnerVod::Revive() {
-    if (reviveAlert) std::exchange(reviveAlert, nullptr)->slideOut();
+    if (reviveAlert) std::exchange(reviveAlert, nullptr)->removeFromParent();
     stopAllActions();
     play(sequence(heroAnimation(HeroMove::Revive), delay(0.2f), call([this] { ReviveAndPlay(); })));
     run(moveTo(2, {kRunX, y()}));

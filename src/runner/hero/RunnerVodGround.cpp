@@ -78,7 +78,9 @@ std::optional<float> RunnerVod::standOnWalkable() {
     onWalkable = true;
     if (walkTop == kUnset) {
         walkTop = standingHeightOn(*walkable);
-        if (!isRunning() && state != HeroState::Sliding && state != HeroState::Recovering) Run(true);
+        // A piece that he brushes while dying or coming round must not break that off: the revival has been paid for.
+        const bool busy = state == HeroState::Sliding || state == HeroState::Recovering || state == HeroState::Dead;
+        if (!isRunning() && !busy) Run(true);
     }
     return walkTop;
 }
