@@ -1,7 +1,5 @@
 #include "runner/course/LessonGuide.h"
 
-#include <algorithm>
-
 #include "runner/obstacles/RunnerObstacle.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
@@ -16,6 +14,11 @@ constexpr int kTextsPerLesson = 3;
 constexpr float kToastY = 530;
 
 bool isTaught(const RunnerObstacle& obstacle) { return !obstacle.IsBonus() && !obstacle.continuesTable(); }
+
+/// One behind the hero is done with when it has left the window; one in front also when he has run into it.
+bool isOutOfTheWay(const RunnerObstacle& obstacle, Plane plane) {
+    return obstacle.IsDead() || obstacle.worldPosition.x < 0 || (plane == Plane::Front && obstacle.collided);
+}
 
 void showToast(int textNumber, Node& host) {
     ToastAlert* toast = ToastAlert::getInstance();
@@ -38,11 +41,13 @@ void LessonGuide::introduce(const RunnerObstacle& obstacle, int index, Node& hos
 void LessonGuide::stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane) {
     // Only these two levels have gestures that end a freeze.
     if (level_ != lesson::kFirst && level_ != lesson::kSecond) return;
-    if (!isTaught(obstacle) || utils().isTutorialFreeze() || std::ranges::count(stoppedFor_, &obstacle) > 0) return;
+    if (!isTaught(obstacle) || utils().isTutorialFreeze()) return;
+    const RunnerObstacle*& last = plane == Plane::Behind ? stoppedBehind_ : stoppedInFront_;
+    if (last && (last == &obstacle || !isOutOfTheWay(*last, plane))) return;
 
     const float x = obstacle.toWorld(body.position()).x;
     if (x <= 0 || x >= stopLine(obstacle, plane)) return;
-    stoppedFor_.push_back(&obstacle);
+    last = &obstacle;
     RunnerGameEvent::EventStopMotion.send();
 }
 

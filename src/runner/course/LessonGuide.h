@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 namespace mippo {
 
 class Node;
@@ -18,7 +16,8 @@ public:
 
     /// For an obstacle in view, with its place in its layer: the first of each pair gets a toast on `host`.
     void introduce(const RunnerObstacle& obstacle, int index, Node& host);
-    /// Freezes the run when the obstacle is near enough for the move that it teaches, once for each.
+    /// Freezes the run when the obstacle is near enough for the move that it teaches: once for each, and not
+    /// before the last one in its plane is out of the way.
     void stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane);
     /// Whether a tap may break an obstacle now. The first lesson's freeze ends with it.
     bool acceptsTap();
@@ -29,7 +28,9 @@ private:
     const int level_;
     int lastIntroduced_ = -1;
     int introductions_ = 0;
-    std::vector<const RunnerObstacle*> stoppedFor_;
+    /// In each plane, the obstacle that the run last stopped for.
+    const RunnerObstacle* stoppedBehind_ = nullptr;
+    const RunnerObstacle* stoppedInFront_ = nullptr;
     bool tapLearnt_ = false;
 };
 
