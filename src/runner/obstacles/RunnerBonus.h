@@ -15,6 +15,8 @@ public:
     /// Shows that it has been taken; the runner's data grants it.
     virtual void OnTake() {}
     void OnDestroy() override { dead_ = true; }
+    /// Unlike the obstacle's, this only marks it dead: it goes on scrolling.
+    void _destroy() { dead_ = true; }
     Size GetSize() const override { return mainSprite() ? mainSprite()->bounds().size : Size{}; }
 
     BonusType bonusType = BonusType::None;

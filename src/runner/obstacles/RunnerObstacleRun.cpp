@@ -88,7 +88,11 @@ void RunnerObstacleRun::OnEmit() {
         return;
     }
     playPictures(kQuickFrame, Playing::Once);
-    if (hasFront) runAfter(kSecondsUntilCrash, [this] { emitSound(); });
+    runAfter(kSecondsUntilCrash, [this] { emitSound(); });
+}
+
+void RunnerObstacleRun::emitSound() const {
+    if (hasFront) playSound();
 }
 
 void RunnerObstacleRun::particleAnim() {

@@ -13,8 +13,8 @@ public:
 
     void createObstacle(int kindNumber);
     void OnEmit() override;
-    /// The crash.
-    void emitSound() const { playSound(); }
+    /// The crash, which the part behind the hero makes for both.
+    void emitSound() const;
     /// The dynamite goes off, unless it is dead.
     void particleAnim();
     void hideBomb() { mainSprite()->setVisible(false); }
