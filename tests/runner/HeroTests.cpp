@@ -166,6 +166,19 @@ TEST_F(HeroTest, ARevivedHeroIsSafeForThreeSecondsAndStillTakesCheeseWhileHeBlin
     EXPECT_TRUE(hero().dead);
 }
 
+TEST_F(HeroTest, APaidRevivalSurvivesATableThatHeBrushesWhileComingRound) {
+    startClear();
+    RunnerObstacle& table = put("WalkableTableStart", 300);
+    die();
+    driver.tap(*driver.find<ReviveAlert>()->priceButton);
+    EXPECT_EQ(driver.find<ReviveAlert>(), nullptr);
+    table.scrollX = RunnerVod::kRunX + 60;
+    driver.wait(1);
+    ASSERT_TRUE(table.collided);
+    EXPECT_FALSE(hero().dead);
+    EXPECT_EQ(lives(), 1);
+}
+
 TEST_F(HeroTest, GivingUpLosesAndBooksTheGoalOnce) {
     startClear();
     const int metres = static_cast<int>(runnerHud().timer().getInitialTimer() / 100);

@@ -90,6 +90,16 @@ TEST_F(SceneTest, AnObstacleStopsALessonOnceEvenIfTheHeroThenRunsIntoIt) {
     EXPECT_FALSE(driver.runUntil(frozen, 3));
 }
 
+TEST_F(SceneTest, ALessonDoesNotStopInMidJumpForAnObstacleRightBehindTheFirst) {
+    startClear(lesson::kFirst);
+    const RunnerObstacle& first = put("Hole", 600);
+    put("Hole", 800);
+    until(frozen);
+    perform(RunnerMove::Jump);
+    until([&] { return frozen() || first.worldPosition.x < 0; });
+    EXPECT_LT(first.worldPosition.x, 0);
+}
+
 TEST_F(SceneTest, BelowTheLessonsNothingStopsOrHurts) {
     start(3);
     driver.waitForScene("GameoverScene", 90);
