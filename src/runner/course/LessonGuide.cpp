@@ -1,5 +1,6 @@
 #include "runner/course/LessonGuide.h"
 
+#include "runner/hero/RunnerVod.h"
 #include "runner/obstacles/RunnerObstacle.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
@@ -38,17 +39,19 @@ void LessonGuide::introduce(const RunnerObstacle& obstacle, int index, Node& hos
     ++introductions_;
 }
 
-void LessonGuide::stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane) {
+bool LessonGuide::stopBefore(const RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero) {
     // Only these two levels have gestures that end a freeze.
-    if (level_ != lesson::kFirst && level_ != lesson::kSecond) return;
-    if (!isTaught(obstacle) || utils().isTutorialFreeze()) return;
+    if (level_ != lesson::kFirst && level_ != lesson::kSecond) return false;
+    if (!isTaught(obstacle) || utils().isTutorialFreeze()) return false;
     const RunnerObstacle*& last = plane == Plane::Behind ? stoppedBehind_ : stoppedInFront_;
-    if (last && (last == &obstacle || !isOutOfTheWay(*last, plane))) return;
+    if (last && (last == &obstacle || !isOutOfTheWay(*last, plane))) return false;
 
     const float x = obstacle.toWorld(body.position()).x;
-    if (x <= 0 || x >= stopLine(obstacle, plane)) return;
+    // In a narrow window a wide obstacle reaches the hero before its line, and no step may be left out.
+    if (x <= 0 || (x >= stopLine(obstacle, plane) && !hero.touches(body))) return false;
     last = &obstacle;
     RunnerGameEvent::EventStopMotion.send();
+    return true;
 }
 
 /// An x of the window.

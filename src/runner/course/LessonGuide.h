@@ -4,6 +4,7 @@ namespace mippo {
 
 class Node;
 class RunnerObstacle;
+class RunnerVod;
 class Sprite;
 
 /// Where an obstacle is drawn, seen from the hero.
@@ -17,8 +18,8 @@ public:
     /// For an obstacle in view, with its place in its layer: the first of each pair gets a toast on `host`.
     void introduce(const RunnerObstacle& obstacle, int index, Node& host);
     /// Freezes the run when the obstacle is near enough for the move that it teaches: once for each, and not
-    /// before the last one in its plane is out of the way.
-    void stopBefore(const RunnerObstacle& obstacle, const Sprite& body, Plane plane);
+    /// before the last one in its plane is out of the way. True if it did.
+    bool stopBefore(const RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero);
     /// Whether a tap may break an obstacle now. The first lesson's freeze ends with it.
     bool acceptsTap();
 

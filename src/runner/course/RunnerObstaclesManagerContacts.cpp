@@ -136,8 +136,8 @@ void RunnerObstaclesManager::checkLayer(const Node& layer, Plane plane, RunnerVo
         if (plane == Plane::Behind && scene) guide_.introduce(obstacle, index, *scene);
         Sprite* body = obstacle.collisionSprite();
         if (!body || !obstacle.isSpriteCollidable(*body) || obstacle.wasHit || obstacle.collided) continue;
-        guide_.stopBefore(obstacle, *body, plane);
-        if (!hero.isCollided()) Contact(hero, obstacle, *body, plane).check();
+        if (guide_.stopBefore(obstacle, *body, plane, hero) || hero.isCollided()) continue;
+        Contact(hero, obstacle, *body, plane).check();
     }
 }
 
