@@ -63,6 +63,8 @@ unsigned groupsOf(SheetKind kind) {
 
 /// Burmese letters stack, and need the room.
 constexpr float kBurmeseSizeCut = 2;
+/// The packaged faces are too slender to be read over pictures as they are.
+constexpr float kBoldness = 0.018f;
 
 }  // namespace
 
@@ -109,7 +111,8 @@ Ref<Label> Utils::createWithTTF(std::string_view text, std::string_view fontFile
                                        .size = languageCode == "my" ? fontSize - kBurmeseSizeCut : fontSize,
                                        .box = dimensions,
                                        .horizontal = horizontal,
-                                       .vertical = vertical});
+                                       .vertical = vertical,
+ .boldness = kBoldness});
 }
 
 Ref<Sprite> Utils::getData(const std::string& path, long begin, long end, const std::string& cacheKey) {

@@ -27,7 +27,7 @@ float shareOf(auto alignment) { return static_cast<float>(static_cast<int>(align
 class TextBlock {
 public:
     TextBlock(std::string_view text, const TextStyle& style)
-        : style_(style), outline_(std::max(style.outline, 0.0f)), layout_(makeLayout(style.font)) {
+        : style_(style), outline_(std::max(style.outline, 0.0f) + style.boldness * style.size), layout_(makeLayout(style.font)) {
         if (!layout_) return;
         const Owned<char, g_free> valid(g_utf8_make_valid(std::string(text).c_str(), -1));
         pango_layout_set_text(layout_.get(), valid.get(), -1);
@@ -39,6 +39,8 @@ public:
     }
 
     PangoLayout* layout() const { return layout_.get(); }
+    /// How far boldness pushes out the edge of the letters, at the size that they have shrunk to.
+    float swell() const { return style_.boldness * em_; }
     bool hasInk() const { return ink_.size.width > 0 && ink_.size.height > 0; }
 
     Size size() const {
@@ -74,10 +76,10 @@ private:
 
     /// Lays the text out that many steps smaller than wanted, and tells whether it fits.
     bool tryShrinking(int steps) {
-        const float size = std::max(style_.size - static_cast<float>(steps) * kSizeStep, kSmallestSize);
+        em_ = std::max(style_.size - static_cast<float>(steps) * kSizeStep, kSmallestSize);
         const Owned<PangoFontDescription, pango_font_description_free> font(
             pango_font_description_copy(pango_layout_get_font_description(layout())));
-        pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font.get(), em_ * PANGO_SCALE);
         pango_layout_set_font_description(layout(), font.get());
 
         PangoRectangle ink;
@@ -114,7 +116,9 @@ private:
     }
 
     const TextStyle& style_;
+    /// With the room that boldness takes.
     float outline_;
+    float em_ = 0;
     LayoutPtr layout_;
     Rect ink_;
     Rect lines_;
@@ -124,14 +128,16 @@ void setSource(cairo_t* cairo, Colour colour) {
     cairo_set_source_rgba(cairo, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
 }
 
-void paintLetters(cairo_t* cairo, PangoLayout* layout, const TextStyle& style, Colour letters) {
-    pango_cairo_layout_path(cairo, layout);
-    if (style.outline > 0) {
-        setSource(cairo, style.outlineColour);
-        cairo_set_line_width(cairo, 2 * style.outline);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+void paintLetters(cairo_t* cairo, const TextBlock& block, const TextStyle& style, Colour letters) {
+    const auto stroke = [cairo](Colour colour, float reach) {
+        setSource(cairo, colour);
+        cairo_set_line_width(cairo, 2 * reach);
         cairo_stroke_preserve(cairo);
-    }
+    };
+    pango_cairo_layout_path(cairo, block.layout());
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    if (style.outline > 0) stroke(style.outlineColour, style.outline + block.swell());
+    if (block.swell() > 0) stroke(letters, block.swell());
     setSource(cairo, letters);
     cairo_fill(cairo);
 }
@@ -172,7 +178,7 @@ TextPicture rasteriseText(std::string_view text, const TextStyle& style, Colour 
         cairo_translate(cairo.get(), -corner.x, -corner.y);
         cairo_scale(cairo.get(), density, density);
         cairo_translate(cairo.get(), block.origin().x, block.origin().y);
-        paintLetters(cairo.get(), block.layout(), style, letters);
+        paintLetters(cairo.get(), block, style, letters);
     }
     convertFromCairo(image.pixels);
 

@@ -19,6 +19,8 @@ struct TextStyle {
     Size box;
     HAlign horizontal = HAlign::Centre;
     VAlign vertical = VAlign::Centre;
+    /// Thickens the letters on every side, by this share of the em.
+    float boldness = 0;
     float outline = 0;
     Colour outlineColour = colour::kBlack;
 
