@@ -40,6 +40,7 @@ ChaseStrip::ChaseStrip(Size size)
     cat_->run(animate(catRun_));
     hero_ = addRunner(costumeFrame("run", 1), scale, 1.2f, 0.6f);
     hero_->run(loopHeroRun());
+    addChild(make<Sprite>("match3_plaque.png"))->placeAt({width() / 2, height()}, anchor::kTop);
     scoreLabel_ = addChild(makeLabel("0", {.size = 30,
                                            .box = {width(), 40},
                                            .outline = 1,

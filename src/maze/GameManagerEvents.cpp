@@ -105,7 +105,7 @@ void GameManager::stopExitAnim() {
     if (!isLesson(hints::kExitLesson)) return resumePlay();
 
     const std::string text = LocalizedString("0220", "Now get Mippo to the mouse hole!");
-    hints::pointLeftAt(*sceneListener->createTutorialAlert(hints::title(), text, "Door_Up.png", false), *exitItem);
+    hints::pointLeftAt(*sceneListener->createTutorialAlert(hints::title(), text, "Door_Up_OPEN.png", false), *exitItem);
 }
 
 // Hints

@@ -7,6 +7,7 @@
 #include "maze/Hints.h"
 #include "maze/level/LevelPicture.h"
 #include "services/Services.h"
+#include "ui/Widgets.h"
 
 namespace mippo {
 namespace {
@@ -47,6 +48,17 @@ ArrowDirection aimOfLauncher(ObjectCode code) {
 
 std::string itemName(const AstarNode& node) { return Items(0, node.objectCode).getItemName(); }
 
+/// Covers the backdrop with wallpaper, if a maze of that size leaves any of it in sight.
+void paperAround(Size maze, Node& backdrop) {
+    constexpr float kSheetSide = 256;
+    if (maze.width >= backdrop.width() && maze.height >= backdrop.height()) return;
+    for (float y = 0; y < backdrop.height(); y += kSheetSide) {
+        for (float x = 0; x < backdrop.width(); x += kSheetSide) {
+            addSprite(backdrop, "Surround.png", {x, y}, anchor::kBottomLeft);
+        }
+    }
+}
+
 }  // namespace
 
 bool GameManager::isFirstWorld() const { return Utils::getLevelWorld(level_) == 1; }
@@ -63,9 +75,10 @@ bool GameManager::loadLevel(Node& scene, OnGameSceneListener& listener) {
 
     // The sheets are decoded while the room is drawn.
     Utils::preloadTextures(SheetKind::Maze);
-    scene.addChild(make<ColourLayer>(kBackdrop));
+    Node& backdrop = *scene.addChild(make<ColourLayer>(kBackdrop));
     if (!loadTexture(scene)) return false;
     utils().updateTextures(SheetKind::Maze);
+    paperAround(levelPicture->size(), backdrop);
     utils().playLevelMusic(level_, true);
     Utils::sendFlurry("ClassicPlay", levelParameters());
 

@@ -112,7 +112,7 @@ Ref<Label> Utils::createWithTTF(std::string_view text, std::string_view fontFile
                                        .box = dimensions,
                                        .horizontal = horizontal,
                                        .vertical = vertical,
- .boldness = kBoldness});
+                                       .boldness = kBoldness});
 }
 
 Ref<Sprite> Utils::getData(const std::string& path, long begin, long end, const std::string& cacheKey) {

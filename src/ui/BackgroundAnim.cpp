@@ -1,5 +1,7 @@
 #include "ui/BackgroundAnim.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "services/Utils.h"
 #include "ui/Widgets.h"
@@ -37,6 +39,7 @@ BackgroundAnim::BackgroundAnim(Backdrop type) {
         case Backdrop::Sky:
             addPlainBase(kSkyBlue);
             addClouds("title_cloud1.png", "title_cloud2.png");
+            addGarden();
             break;
         case Backdrop::Meadow:
             addGradientBase("gradient.png");
@@ -71,6 +74,11 @@ void BackgroundAnim::addGradientBase(std::string_view frameName) {
     picture = addSprite(*this, frameName, {}, anchor::kBottomLeft);
     stretchOverWindow(*picture);
     clipNode = addChild(make<RectangleClip>(Rect{{}, windowSize()}));
+}
+
+void BackgroundAnim::addGarden() {
+    Sprite* garden = addSprite(*this, "background_garden.png", {windowSize().width / 2, 0}, anchor::kBottom);
+    if (garden->frame()) garden->setScale(std::max(1.0f, windowSize().width / garden->width()));
 }
 
 // The field slides by a whole number of tiles and jumps back, so it looks endless.

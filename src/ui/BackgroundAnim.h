@@ -25,6 +25,7 @@ private:
     void addSpiral(std::string_view pictureName, std::string_view spiralName);
     void addPlainBase(Colour colour);
     void addGradientBase(std::string_view frameName);
+    void addGarden();
     void addCheeseTiles();
     void addClouds(std::string_view firstName, std::string_view secondName);
     void addStars();

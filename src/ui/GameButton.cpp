@@ -23,8 +23,8 @@ constexpr Skin kSkins[] = {
     {ButtonSkin::Plain, "button_rect.png", {19, 20, 224, 43}},
     {ButtonSkin::CheesePrice, "button_coin.png", {15, 13, 76, 58}, 1},
     {ButtonSkin::DiamondPrice, "button_diamond.png", {15, 13, 76, 58}, 1},
-    {ButtonSkin::SmallCheesePrice, "button_coin_small.png", {11, 9, 59, 41}, 1, 0.6f},
-    {ButtonSkin::SmallDiamondPrice, "button_diamond_small.png", {11, 9, 53, 42}, 1, 0.7f},
+    {ButtonSkin::SmallCheesePrice, "button_coin_small.png", {11, 9, 59, 41}, 1, 0.8f},
+    {ButtonSkin::SmallDiamondPrice, "button_diamond_small.png", {11, 9, 53, 42}, 1, 0.9f},
     {ButtonSkin::RewardedVideo, "button_rewarded.png", {15, 13, 76, 58}, 1},
 };
 

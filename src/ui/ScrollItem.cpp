@@ -61,7 +61,7 @@ void ScrollItem::addPictureAndTexts() {
 
     descLabel = addChild(makeLabel(
         record.text(item::kDesc),
-        {.size = 24, .box = {220, 122}, .vertical = VAlign::Top, .anchor = anchor::kBottom, .position = atHeight(20)}));
+        {.size = 24, .box = {220, 116}, .vertical = VAlign::Top, .anchor = anchor::kBottom, .position = atHeight(26)}));
 }
 
 void ScrollItem::addValue() {

@@ -27,7 +27,9 @@ float shareOf(auto alignment) { return static_cast<float>(static_cast<int>(align
 class TextBlock {
 public:
     TextBlock(std::string_view text, const TextStyle& style)
-        : style_(style), outline_(std::max(style.outline, 0.0f) + style.boldness * style.size), layout_(makeLayout(style.font)) {
+        : style_(style),
+          outline_(std::max(style.outline, 0.0f) + style.boldness * style.size),
+          layout_(makeLayout(style.font)) {
         if (!layout_) return;
         const Owned<char, g_free> valid(g_utf8_make_valid(std::string(text).c_str(), -1));
         pango_layout_set_text(layout_.get(), valid.get(), -1);

@@ -15,7 +15,7 @@ constexpr float kMargin = 5;
 constexpr int kMaxBoost = 4;
 constexpr Vec2 kBarInset{14, 14};
 constexpr float kPortraitScale = 0.7f;
-constexpr int kPortraitStep = 34;
+constexpr int kPortraitStep = 70;
 
 }  // namespace
 

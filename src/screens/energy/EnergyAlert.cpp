@@ -4,6 +4,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/energy/EnergyBox.h"
 #include "services/Services.h"
+#include "ui/Widgets.h"
 
 namespace mippo {
 namespace {
@@ -69,6 +70,7 @@ EnergyAlert::EnergyAlert()
     if (slots < kMaxEnergySlots) {
         slotsButton = addOffer(Offer::FiveSlots, {"0092", "Increase permanently energy capacity to 5 slots"});
     }
+    if (!wantsNothing && !videoButton) addSprite(*box, "energy_snack.png", {box->width() / 2, 28}, anchor::kBottom);
 }
 
 EnergyAlert::~EnergyAlert() { AdsHandler::getShared()->resetListerners(); }

@@ -1,5 +1,7 @@
 #include "screens/rewards/BonusActivation.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "screens/menu/MenuScene.h"
 #include "services/Services.h"
@@ -77,9 +79,9 @@ void BonusActivation::startActivation(const std::vector<ItemRecord>& rewards, st
 
 void BonusActivation::layOutCards(const std::vector<ItemRecord>& rewards) {
     const auto count = static_cast<float>(rewards.size());
-    const bool fit = count * kCardPitch <= width();
-    const float pitch = fit ? kCardPitch : (width() - ScrollItem::kSize.width) / (count - 1);
-    float x = ScrollItem::kSize.width / 2 + (fit ? (width() - count * kCardPitch) / 2 : 0);
+    cardScale_ = std::min(1.0f, width() / (count * kCardPitch));
+    const float pitch = cardScale_ * kCardPitch;
+    float x = (width() - (count - 1) * pitch) / 2;
 
     cards_.clear();
     for (const ItemRecord& reward : rewards) {
@@ -142,7 +144,7 @@ void BonusActivation::showRewards() {
     float wait = 0;
     for (ScrollItem* card : cards_) {
         card->setVisible(true);
-        card->run(sequence(delay(wait), scaleTo(1, 1)));
+        card->run(sequence(delay(wait), scaleTo(1, cardScale_)));
         wait += 0.1f;
     }
 }

@@ -38,6 +38,8 @@ private:
     bool running_ = true;
     std::function<void()> onClose_;
     std::vector<ScrollItem*> cards_;
+    /// Below 1 when the row of cards would be wider than the window.
+    float cardScale_ = 1;
     Sprite* chest_ = nullptr;
     Sprite* flash_ = nullptr;
     Sprite* glow_ = nullptr;

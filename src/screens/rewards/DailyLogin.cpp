@@ -89,9 +89,12 @@ void DailyLogin::addTile(int day, Vec2 centre, float tileWidth) {
     const bool revealed = day <= day_;
     const Vec2 foot = centre - Vec2{0, tileWidth / 2};
 
-    container->addChild(makeLabel(
-        localizedFormat("0353", "Day %d", day),
-        {.size = 20, .box = {tileWidth, 40}, .outline = 1, .anchor = anchor::kTop, .position = foot - Vec2{0, 30}}));
+    addSprite(*container, day == day_ ? "box_day_on.png" : "box_day_off.png", foot + Vec2{0, 4});
+    container->addChild(makeLabel(localizedFormat("0353", "Day %d", day), {.size = 20,
+                                                                           .box = {tileWidth - 10, 40},
+                                                                           .outline = 1,
+                                                                           .anchor = anchor::kTop,
+                                                                           .position = foot - Vec2{0, 30}}));
     if (day == day_) {
         Sprite* glow = addSprite(*container, "chest_glow.png", centre);
         glow->setScale(0.5f);
@@ -102,7 +105,7 @@ void DailyLogin::addTile(int day, Vec2 centre, float tileWidth) {
     if (!revealed) return;
     container->addChild(makeLabel(
         format("x%d", reward.amount()),
-        {.size = 16, .box = {tileWidth, 30}, .vertical = VAlign::Top, .anchor = anchor::kTop, .position = foot}));
+        {.size = 20, .box = {tileWidth, 30}, .outline = 2, .anchor = anchor::kTop, .position = foot + Vec2{0, 6}}));
 }
 
 void DailyLogin::closeAlert(CloseReason) {

@@ -1,6 +1,7 @@
 #include "ui/alerts/TutorialAlert.h"
 
 #include "services/Utils.h"
+#include "ui/Widgets.h"
 
 namespace mippo {
 
@@ -11,7 +12,11 @@ Ref<TutorialAlert> TutorialAlert::createTutorialAlert(std::string_view title, st
 
 TutorialAlert::TutorialAlert(std::string_view title, std::string_view text, const Ref<Node>& picture)
     : GenericAlert(title, text, "") {
-    if (picture) box->addChild(picture)->placeAt({box->width() / 2, 50}, anchor::kCentre);
+    if (picture) {
+        const Vec2 stage{box->width() / 2, 120};
+        addSprite(*box, "box_spotlight.png", stage);
+        box->addChild(picture)->placeAt(stage, anchor::kCentre);
+    }
     setDimming(colour::kClear);
 }
 
