@@ -68,7 +68,9 @@ void RunnerPlayer::step() {
     const auto [move, lead] = answerTo(*obstacle);
     const float secondsLeft = (obstacle->x() - RunnerVod::kRunX - lead) / runnerData().GetCurrentSpeed();
     const bool isTime = runWaitsForPlayer() ? utils().isTutorialFreeze() : secondsLeft + error_ <= kSwipeSeconds;
-    if (!isTime) return driver_.step();
+    // One sprint does not prolong another.
+    const bool mustWait = move == RunnerMove::Sprint && RunnerVod::getInstance()->state == HeroState::Sprinting;
+    if (!isTime || mustWait) return driver_.step();
 
     answered_.insert(obstacle);
     drawError();
