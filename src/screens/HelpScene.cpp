@@ -60,7 +60,7 @@ constexpr float kTextY = 80;
 HelpScene::HelpScene() {
     addChild(BackgroundAnim::createBackgroundAnim(Backdrop::Sky));
     const MenuItem* back = addBackButton(*addChild(make<Menu>(), 1), [this] { closeIntro(); });
-    addTitle(*this, LocalizedString("0103", "HELP"), 36, *back);
+    addTitle(*this, LocalizedString("0103", "HELP"), 36, *back)->setZ(1);
     addPages();
 
     listenToBackKey([this] { closeIntro(); });

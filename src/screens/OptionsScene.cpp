@@ -36,7 +36,7 @@ void openPage(std::string_view sound, const std::string& address) {
 
 OptionsScene::OptionsScene() {
     addChild(BackgroundAnim::createBackgroundAnim(Backdrop::Sky));
-    addSprite(*this, "options_band.png", {width() / 2, 70}, anchor::kBottom);
+    addSprite(*this, "options_band.png", {width() / 2, 76}, anchor::kBottom);
     page_ = addChild(make<Node>());
     refreshPage();
     listenToBackKey(backToMenu);

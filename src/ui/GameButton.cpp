@@ -18,8 +18,8 @@ struct Skin {
 constexpr Skin kSkins[] = {
     {ButtonSkin::Yellow, "button_rect_yellow.png"},
     {ButtonSkin::Green, "button_rect_green.png"},
-    {ButtonSkin::On, "button_rect_on.png", {13, 11, 190, 57}},
-    {ButtonSkin::Off, "button_rect_off.png", {13, 11, 190, 57}},
+    {ButtonSkin::On, "button_rect_on.png", {13, 19, 190, 41}},
+    {ButtonSkin::Off, "button_rect_off.png", {13, 19, 190, 41}},
     {ButtonSkin::Plain, "button_rect.png", {19, 20, 224, 43}},
     {ButtonSkin::CheesePrice, "button_coin.png", {15, 13, 76, 58}, 1},
     {ButtonSkin::DiamondPrice, "button_diamond.png", {15, 13, 76, 58}, 1},

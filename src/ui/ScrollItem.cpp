@@ -24,6 +24,17 @@ ButtonSkin skinFor(ItemType type) {
     }
 }
 
+/// The description ends above whatever stands at the foot of the card.
+float descriptionHeight(ItemType type) {
+    switch (type) {
+        case ItemType::Card:
+        case ItemType::CardSlot: return 116;
+        case ItemType::Achievement: return 36;
+        case ItemType::Costume: return 48;
+        default: return 55;
+    }
+}
+
 }  // namespace
 
 Ref<ScrollItem> ScrollItem::createScrollItem(int index, ItemRecord record) {
@@ -52,6 +63,7 @@ void ScrollItem::addPictureAndTexts() {
         icon = addSprite(*this, record.text(item::kIcon), atHeight(kIconY));
         icon->setVisible(type != ItemType::CardSlot);
     }
+    if (type == ItemType::None) addSprite(*this, "card_vacant.png", atHeight(kIconY));
 
     flagLabel = addChild(
         makeLabel(record.text(item::kFlag),
@@ -59,9 +71,11 @@ void ScrollItem::addPictureAndTexts() {
     flagLabel->setVisible(type == ItemType::DiamondsForMoney);
     if (flagLabel->isVisible()) flagLabel->run(pulse(0.3f, 1.2f, 1));
 
-    descLabel = addChild(makeLabel(
-        record.text(item::kDesc),
-        {.size = 24, .box = {220, 116}, .vertical = VAlign::Top, .anchor = anchor::kBottom, .position = atHeight(26)}));
+    descLabel = addChild(makeLabel(record.text(item::kDesc), {.size = 24,
+                                                              .box = {220, descriptionHeight(type)},
+                                                              .vertical = VAlign::Top,
+                                                              .anchor = anchor::kTop,
+                                                              .position = atHeight(142)}));
 }
 
 void ScrollItem::addValue() {

@@ -91,10 +91,10 @@ void DailyLogin::addTile(int day, Vec2 centre, float tileWidth) {
 
     addSprite(*container, day == day_ ? "box_day_on.png" : "box_day_off.png", foot + Vec2{0, 4});
     container->addChild(makeLabel(localizedFormat("0353", "Day %d", day), {.size = 20,
-                                                                           .box = {tileWidth - 10, 40},
+                                                                           .box = {tileWidth - 10, 28},
                                                                            .outline = 1,
                                                                            .anchor = anchor::kTop,
-                                                                           .position = foot - Vec2{0, 30}}));
+                                                                           .position = foot - Vec2{0, 36}}));
     if (day == day_) {
         Sprite* glow = addSprite(*container, "chest_glow.png", centre);
         glow->setScale(0.5f);
