@@ -30,7 +30,7 @@ TEST_F(Pages, HelpTakesTwentyTapsHoweverHurried) {
     press("button_help");
     for (int taps = 0; taps < 19; ++taps) driver.tap({500, 400});
     driver.wait(1);
-    EXPECT_THAT(driver.texts(), testing::ElementsAre("HELP", LocalizedString("0225")));
+    EXPECT_THAT(driver.texts(), testing::ElementsAre(LocalizedString("0225"), "HELP"));
     driver.tap({500, 400});
     calmDown();
     EXPECT_EQ(driver.sceneName(), "MenuScene");

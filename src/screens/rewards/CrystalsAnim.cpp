@@ -41,7 +41,7 @@ void CrystalsAnim::addText() {
     const std::string text = amounts_.diamonds > 0 ? localizedFormat("0028", "+%d Diamonds!", amounts_.diamonds)
                                                    : localizedFormat("0027", "+%d Cheeses!", amounts_.cheese);
     Label* label = addChild(
-        makeLabel(text, {.size = 40, .box = {width() - 80, 40}, .outline = 2, .position = size().centre()}), 10);
+        makeLabel(text, {.size = 40, .box = {width() - 80, 80}, .outline = 4, .position = size().centre()}), 10);
     makeUnseen(*label);
     label->run(throb(1.2f, 0.8f, 0.75f, 0.5f));
 }
