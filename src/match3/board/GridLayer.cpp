@@ -46,6 +46,9 @@ void GridLayer::initGrid(float scale) {
     addSquares();
     loadBlastAnimations();
     fillWithUniqueCandies();
+    // A toast centres itself as if its host were as wide as the window.
+    toastHost_ = addChild(make<Node>(), ToastAlert::kZ);
+    toastHost_->setX((width() - windowSize().width) / 2);
     if (level <= kLastLevelWithHint) {
         showToast(LocalizedString("0225",
                                   "Get away from Zorv by matching at least 3 blocks of the same color. "
@@ -63,7 +66,7 @@ void GridLayer::addSquares() {
     }
 }
 
-void GridLayer::showToast(std::string_view text) { ToastAlert::showOn(*this, text); }
+void GridLayer::showToast(std::string_view text) { ToastAlert::showOn(*toastHost_, text); }
 
 // An abandoned level runs on while the next screen slides over it, but that screen has taken its pictures away.
 Action* GridLayer::later(float seconds, std::function<void()> step) {

@@ -168,6 +168,7 @@ private:
     const int cellSize_;
     std::vector<Cell> cells_;
     int huesInPlay_ = 0;
+    Node* toastHost_ = nullptr;
     /// The k-th wave after a swap scores k times as much.
     int cascadeMultiplier_ = 1;
     bool acceptingInput_ = false;
