@@ -9,6 +9,7 @@
 #include "runner/hud/RunnerGuiManager.h"
 #include "runner/obstacles/RunnerObstacleSwitch.h"
 #include "runner/scenery/RunnerBackgroundManager.h"
+#include "services/Counters.h"
 #include "services/Services.h"
 #include "ui/ToastAlert.h"
 #include "ui/alerts/PauseAlert.h"
@@ -199,7 +200,7 @@ void RunnerScene::pauseForBackground() {
 
 void RunnerScene::endGame() {
     utils().playMusic(sounds::kMenuMusic, true);
-    store.save(keys::kRunnerLevel, store.get(keys::kRunnerLevel) + 1);
+    addToCount(keys::kRunnerLevel, 1);
     utils().updateTextures(SheetKind::Menus);
     routes::showMenu();
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "services/Counters.h"
 #include "services/Keys.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
@@ -81,6 +82,6 @@ bool Utils::activateAchievement(const ItemRecord& record) {
     return true;
 }
 
-void Utils::addStun() { store.save(keys::kStuns, store.get(keys::kStuns) + 1); }
+void Utils::addStun() { addToCount(keys::kStuns, 1); }
 
 }  // namespace mippo

@@ -22,6 +22,8 @@ auto entryOf(const Table& table, int node) {
     return onMap ? table[node] : typename Table::value_type{};
 }
 
+int storedStars(LevelId id) { return std::clamp(store.get(keys::stars(id)), 0, kMaxStars); }
+
 auto olderStarsKey(LevelId id) { return keys::olderStars(Utils::getLevelWorld(id), Utils::getLevelNum(id)); }
 
 void carryOverOlderStars(LevelId maze) {
@@ -35,12 +37,12 @@ bool isDone(int node, LevelMode mode) { return Utils::getStarsForLevel(Utils::le
 }  // namespace
 
 int Utils::getStarsForLevel(LevelId id) {
-    if (getLevelMode(id) != LevelMode::Maze) return store.get(keys::stars(id));
+    if (getLevelMode(id) != LevelMode::Maze) return storedStars(id);
 
     carryOverOlderStars(id);
-    if (const int stars = store.get(keys::stars(id)); stars > 0) return stars;
+    if (const int stars = storedStars(id); stars > 0) return stars;
     // Older saves hold the stars of some nodes under their runner id.
-    return store.get(keys::stars(getLevelId(getLevelWorld(id), getLevelNum(id), LevelMode::Runner)));
+    return storedStars(getLevelId(getLevelWorld(id), getLevelNum(id), LevelMode::Runner));
 }
 
 int Utils::setStarsForLevel(LevelId id, int stars) {
@@ -89,7 +91,7 @@ bool Utils::playableAltLevel(int node) const {
 
 LevelId Utils::getNextLevelId(LevelId id) const {
     const LevelMode mode = getLevelMode(id);
-    const int node = getLevelIndex(id);
+    const int node = std::clamp(getLevelIndex(id), 0, kLevelCount);
     const int next = node + 1;
     const bool buildingAhead = hasBuilding(next) && !bonusAlreadyCollected(next);
 

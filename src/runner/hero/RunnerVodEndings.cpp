@@ -5,6 +5,7 @@
 #include "runner/data/Analytics.h"
 #include "runner/hero/RunnerVod.h"
 #include "runner/hud/RunnerGuiManager.h"
+#include "services/Counters.h"
 #include "ui/GameoverScene.h"
 
 namespace mippo {
@@ -23,7 +24,7 @@ bool RunnerVod::closeRun() {
     // The scene lives on while the results move in, but its sheets do not.
     runnerData().Stop();
     utils().lastRunMeters = static_cast<int>(runnerHud().timer().getInitialTimer() / RunnerGuiTimer::kPointsPerMetre);
-    store.save(keys::kMeters, store.get(keys::kMeters) + utils().lastRunMeters);
+    addToCount(keys::kMeters, utils().lastRunMeters);
     return true;
 }
 

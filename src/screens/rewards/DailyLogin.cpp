@@ -7,6 +7,7 @@
 #include "screens/common/ScreenParts.h"
 #include "screens/rewards/BonusActivation.h"
 #include "screens/rewards/CrystalsAnim.h"
+#include "services/Counters.h"
 #include "services/Services.h"
 #include "ui/Widgets.h"
 
@@ -117,10 +118,7 @@ void DailyLogin::closeAlert(CloseReason) {
 
 void DailyLogin::grantReward() {
     utils().playMusic(sounds::kMenuMusic, true);
-    if (day_ == kDays) {
-        const int weeks = std::min(store.get(keys::kNumDailyCompleted), INT32_MAX - 1);
-        store.save(keys::kNumDailyCompleted, weeks + 1);
-    }
+    if (day_ == kDays) addToCount(keys::kNumDailyCompleted, 1);
 
     const Reward& reward = kRewards[day_ - 1];
     if (reward.chests > 0) {
