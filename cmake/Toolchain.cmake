@@ -28,6 +28,8 @@ endif()
 option(MIPPO_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(MIPPO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # With the sanitizers on, GCC 12 sees uninitialised reads inside <regex> that are not there.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined -rdynamic)
     add_library(sanitizer_settings OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSettings.cpp)

@@ -35,6 +35,7 @@ std::unique_ptr<GameApplication> application;
 
 /// Pauses the levels among a scene's children; false, and no further, at one that the player had paused already.
 bool pauseLevelsOf(const Scene& scene) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): pausing may change the children.
     const std::vector<Ref<Node>> layers = scene.children();
     for (const Ref<Node>& layer : layers) {
         auto* level = dynamic_cast<PausableLevel*>(layer.get());

@@ -49,7 +49,7 @@ std::string openingText(int levelNumber) { return localized(openingOf(levelNumbe
 Ref<Node> openingPicture(int levelNumber) {
     const Opening& opening = openingOf(levelNumber);
     if (opening.secondFrame.empty()) return make<Sprite>(opening.frame);
-    const auto pair = make<Node>();
+    auto pair = make<Node>();
     pair->setSize({360, 120});
     addSprite(*pair, opening.frame, {120, 60});
     addSprite(*pair, opening.secondFrame, {240, 60});

@@ -191,6 +191,7 @@ std::vector<std::string> loopingEffects() {
         if (voice.loops && Mix_Playing(channel) && !Mix_Paused(channel)) byAge[voice.id] = voice.name;
     }
     std::vector<std::string> names;
+    names.reserve(byAge.size());
     for (const auto& [id, name] : byAge) names.push_back(name);
     return names;
 }

@@ -31,6 +31,7 @@ struct Paint {
 
 /// The red, green and blue of `colour` as a premultiplied tint. Both factors run from 0 to 1.
 inline Colour makeTint(Colour colour, float opacity, float brightness = 1) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
     const auto scaled = [](float channel, float factor) { return static_cast<std::uint8_t>(channel * factor + 0.5f); };
     const float light = opacity * brightness;
     return {scaled(colour.r, light), scaled(colour.g, light), scaled(colour.b, light), scaled(255, opacity)};

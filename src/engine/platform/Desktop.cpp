@@ -11,7 +11,7 @@ namespace mippo {
 namespace {
 
 std::string assetsFolder() {
-    const std::string folder = programFolder() + "/assets";
+    std::string folder = programFolder() + "/assets";
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) throw LaunchError("the folder " + folder + " is missing");
     return folder;

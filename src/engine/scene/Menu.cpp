@@ -64,6 +64,7 @@ Menu::Menu() {
 
 MenuItem* Menu::itemAt(Vec2 location) const {
     if (!enabled_ || !isShown()) return nullptr;
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot parse the std::views::reverse of libstdc++ 12.
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
         if (!item || !item->isVisible() || !item->isEnabled()) continue;

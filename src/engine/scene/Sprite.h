@@ -24,7 +24,10 @@ public:
 
     const Ref<SpriteFrame>& frame() const { return frame_; }
     /// "" without a frame.
-    std::string_view frameName() const { return frame_ ? std::string_view(frame_->name) : std::string_view(); }
+    std::string_view frameName() const {
+        if (!frame_) return {};
+        return frame_->name;
+    }
     void setFrame(Ref<SpriteFrame> frame);
     void setFrame(std::string_view frameName);
 

@@ -38,7 +38,7 @@ public:
     void fill(const T& value) { std::ranges::fill(values_, value); }
 
 private:
-    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.row * columns_ + cell.column); }
+    std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.row) * columns_ + cell.column; }
 
     int columns_ = 0;
     int rows_ = 0;

@@ -19,8 +19,8 @@ Mouse::Mouse(TiledMap& levelMap, Node& layer, OnActorListener& cards) : pathSamp
     bodySprite->setAnchor(kFeet);
     for (int direction = 0; direction < kDirectionCount; ++direction) {
         const std::string way = std::string(kDirectionWords[direction]) + "_";
-        loadLoop(anim::kWalk + direction, prefix + "walk_" + way, 14);
-        loadLoop(anim::kIdle + direction, prefix + "idle_" + way, 1);
+        loadLoop(anim::kWalk + direction, (prefix + "walk_").append(way), 14);
+        loadLoop(anim::kIdle + direction, (prefix + "idle_").append(way), 1);
     }
     loadLoop(anim::kDeath, prefix + "die_", 15);
     LoadAnim("Eyes_Frame", -1, kEyesFrameDelay, false, 1, 3, anim::kEyes, "", false);
