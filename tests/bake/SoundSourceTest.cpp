@@ -20,7 +20,7 @@ TEST(SoundSources, MistakesAreNamedWithTheirLine) {
         {"noise for=1 swell=0\n", "bad:1: this layer makes no sound"},
     };
     for (const auto& [recipe, complaint] : recipes) {
-        EXPECT_THAT([&] { renderEffect(recipe, "bad"); }, testing::ThrowsMessage<Error>(complaint));
+        EXPECT_THAT([&text = recipe] { renderEffect(text, "bad"); }, testing::ThrowsMessage<Error>(complaint));
     }
 
     const std::string shortBar = std::string(kTuneHeader) + "C D E F |\nG A B | c4 |\n";

@@ -10,6 +10,7 @@
 #include "services/java/AdsHandler.h"
 
 // The VM handles its own faults and keeps its memory until the process ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name.
 extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
 
 namespace mippo {
@@ -23,7 +24,7 @@ std::string vmOutput;
 jint JNICALL captureOutput(FILE*, const char* pattern, va_list arguments) {
     std::string line(1000, '\0');
     const int length = std::vsnprintf(line.data(), line.size(), pattern, arguments);
-    vmOutput += line.c_str();
+    vmOutput += line.substr(0, line.find('\0'));
     return length;
 }
 

@@ -52,7 +52,8 @@ TEST_F(Chase, AWinPaysByTheScoreAndLeavesNoLevelBehind) {
     script("autoplay");
     EXPECT_TRUE(driver.find<GameoverScene>()->won);
     EXPECT_EQ(Utils::getStarsForLevel(kLevel), 3);
-    EXPECT_NEAR(cheese() - before, level->score() / 40, 3);
+    const int pay = level->score() / 40;
+    EXPECT_NEAR(cheese() - before, pay, 3);
     EXPECT_EQ(stage().sceneCount(), 2);
 }
 

@@ -9,7 +9,7 @@ namespace mippo {
 namespace {
 
 Sketch walledIn(Sketch sketch) {
-    for (std::string& row : sketch) row = "#" + row + "#";
+    for (std::string& row : sketch) row.insert(0, "#").append("#");
     const std::string wall(sketch.front().size(), '#');
     sketch.insert(sketch.begin(), wall);
     sketch.push_back(wall);
@@ -80,7 +80,7 @@ int MazeTest::choose(Card card) {
     return utils().cardBonus(card);
 }
 
-void MazeTest::lead(std::vector<Vec2> points) {
+void MazeTest::lead(const std::vector<Vec2>& points) {
     constexpr float kLongestLeg = 90;
     std::vector<Vec2> stroke;
     Vec2 finger = mouse().getPosition();

@@ -32,7 +32,7 @@ protected:
 
     static Vec2 at(float column, float row) { return {column * 32, row * 32}; }
     /// Draws from Mippo through the points.
-    void lead(std::vector<Vec2> points);
+    void lead(const std::vector<Vec2>& points);
     bool runUntilStill() {
         return driver.runUntil([this] { return !mouse().moving; }, 20);
     }

@@ -50,7 +50,7 @@ double parseNumber(const std::string& text, double least, double most, const Pla
 
 Curve parseCurve(const std::string& text, const Place& place) {
     Curve curve;
-    for (const auto& point : split(text, ',')) curve.points.push_back(parseNumber(point, 0, kSampleRate / 2, place));
+    for (const auto& point : split(text, ',')) curve.points.push_back(parseNumber(point, 0, kSampleRate / 2.0, place));
     return curve;
 }
 
@@ -88,10 +88,10 @@ void checkComplete(const Layer& layer) {
     require(layer.seconds > 0, "for");
     switch (layer.source) {
         case Source::Notes: return require(!layer.chords.empty(), "play");
-        case Source::Crackle: return require(bool(layer.density), "density");
+        case Source::Crackle: return require(static_cast<bool>(layer.density), "density");
         case Source::Noise: return;
-        case Source::Ring: require(bool(layer.partials), "partials"); [[fallthrough]];
-        default: require(bool(layer.pitch), "pitch");
+        case Source::Ring: require(static_cast<bool>(layer.partials), "partials"); [[fallthrough]];
+        default: require(static_cast<bool>(layer.pitch), "pitch");
     }
 }
 

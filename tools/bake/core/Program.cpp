@@ -12,6 +12,7 @@ namespace mippo::bake {
 std::string runProgram(const std::vector<std::string>& command, const Place& source) {
     std::vector<std::string> words = command;
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -17,6 +17,7 @@ struct Cell {
     constexpr Cell operator+(Cell step) const { return {x + step.x, y + step.y}; }
     constexpr Cell operator-(Cell step) const { return {x - step.x, y - step.y}; }
     constexpr Cell operator*(int times) const { return {x * times, y * times}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
     constexpr auto operator<=>(const Cell&) const = default;
 };
 

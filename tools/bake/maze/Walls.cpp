@@ -119,7 +119,7 @@ Stamps Walls::castShadows(const RoomImage* longShadow, const RoomImage* shortSha
             for (int i = 0; i * kCellSize < shadow->width; ++i) shaded.set(cell + onward * i, false);
         }
     }
-    std::ranges::stable_partition(stamps, [&](const Stamp& stamp) { return stamp.image == longShadow; });
+    std::stable_partition(stamps.begin(), stamps.end(), [&](const Stamp& stamp) { return stamp.image == longShadow; });
     return stamps;
 }
 

@@ -64,6 +64,7 @@ Image layOut(const std::vector<Exhibit>& exhibits) {
         int x = 0, y = 0;
     };
     std::vector<Slot> cells;
+    cells.reserve(exhibits.size());
     for (const Exhibit& exhibit : exhibits) cells.push_back({exhibit.image, caption(exhibit.name)});
 
     int x = kGap, y = kGap, width = kGap, height = kGap;

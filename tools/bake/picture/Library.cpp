@@ -57,7 +57,7 @@ const Drawing& Library::openFrame(const fs::path& rig, const std::string& frame,
 
 fs::path Library::locate(const fs::path& name, const Place& user) {
     for (const fs::path& folder : {user.file.parent_path(), bench_.folders().content / "art"}) {
-        const fs::path file = (folder / name).lexically_normal();
+        fs::path file = (folder / name).lexically_normal();
         if (bench_.dependOn(file)) return file;
     }
     throw Error(user, "there is no " + name.string() + " beside this file or in content/art/");

@@ -23,6 +23,7 @@ struct Part {
     const Drawing* drawing = nullptr;
     std::string id;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
     auto operator<=>(const Part&) const = default;
 };
 

@@ -23,6 +23,7 @@ public:
     /// The text with every colour in it replaced.
     std::string apply(std::string text) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the generated comparison with 0 for a pointer.
     auto operator<=>(const Palette&) const = default;
 
 private:

@@ -106,9 +106,10 @@ void writeSheet(Workbench& bench, const fs::path& stem, const std::vector<Pictur
     std::string recipe = "sheet 1 " + stem.string();
     for (const Picture& picture : pictures) recipe += '\n' + picture.name + ' ' + digest(picture.svg);
     const std::string both = bench.cached(recipe, [&] { return makeSheet(bench, stem, pictures); });
-    const std::size_t divide = both.find('\0');
-    bench.write(stem.string() + ".plist", std::string_view(both).substr(0, divide));
-    bench.write(stem.string() + ".webp", std::string_view(both).substr(divide + 1));
+    const std::string_view bytes = both;
+    const std::size_t divide = bytes.find('\0');
+    bench.write(stem.string() + ".plist", bytes.substr(0, divide));
+    bench.write(stem.string() + ".webp", bytes.substr(divide + 1));
 }
 
 }  // namespace mippo::bake

@@ -28,7 +28,7 @@ void check(const fs::path& source, std::string_view file, const TextTable& engli
         const Place place{source, lineOf(file, quotedId)};
         if (texts[id].empty()) throw Error(place, "there is no text for " + quotedId);
         if (gapsOf(texts[id]) != gapsOf(englishText)) {
-            throw Error(place, quotedId + " needs the same %d and %s as the English text: " + englishText);
+            throw Error(place, (quotedId + " needs the same %d and %s as the English text: ").append(englishText));
         }
     }
 }

@@ -14,7 +14,7 @@ const fs::path kAssetsSeenFromSource = "../../build/assets";
 
 /// Makes a tile set's <image> name its picture as the game does, and returns that name.
 fs::path pointAtAsset(pugi::xml_node image, const Place& map) {
-    const fs::path asset = fs::path(image.attribute("source").value()).lexically_relative(kAssetsSeenFromSource);
+    fs::path asset = fs::path(image.attribute("source").value()).lexically_relative(kAssetsSeenFromSource);
     if (asset.empty() || *asset.begin() != "map") {
         throw Error(map, "a tile set's picture must lie in " + (kAssetsSeenFromSource / "map").string());
     }

@@ -16,7 +16,7 @@ std::string take(const Picture& picture, const std::string& folder, const Option
     Driver driver(options);
     if (!picture.script.empty()) runScript(driver, picture.script);
     if (picture.arrange) picture.arrange(driver);
-    const std::string path = folder + "/" + picture.name + ".png";
+    std::string path = folder + "/" + picture.name + ".png";
     driver.saveScreenshot(path);
     return path;
 }

@@ -21,7 +21,7 @@ public:
 
     std::string word() {
         if (isAtEnd()) throw Failure("an argument is missing");
-        const std::string first(rest_.substr(0, rest_.find_first_of(kBlanks)));
+        std::string first(rest_.substr(0, rest_.find_first_of(kBlanks)));
         rest_.remove_prefix(first.size());
         trim();
         return first;
