@@ -29,7 +29,7 @@ void Utils::initLevelUp() {
     for (const int id : kStarterCards) store.set(keys::cardLevel(id), 1);
 }
 
-int Utils::getCardLevel(int id) { return store.get(keys::cardLevel(id)); }
+int Utils::getCardLevel(int id) { return std::clamp(store.get(keys::cardLevel(id)), 0, kMaxCardLevel); }
 
 int Utils::setCardLevel(int id, int level) {
     if (id != kNoCard) store.save(keys::cardLevel(id), level);

@@ -1,5 +1,8 @@
 #include "services/items/Cards.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "services/LevelId.h"
 #include "services/text/Format.h"
 
@@ -24,7 +27,11 @@ CardDetails parseRow(std::string_view line) {
 
 }  // namespace
 
-int CardDetails::power() const { return baseValue + levelStep * (level - 1); }
+int CardDetails::power() const {
+    // Powers are per cents, seconds and counts. The bound keeps a damaged table from overflowing the rules.
+    constexpr std::int64_t kLargest = 10'000;
+    return static_cast<int>(std::clamp(baseValue + levelStep * (std::int64_t{level} - 1), -kLargest, kLargest));
+}
 
 std::vector<CardDetails> parseCardTable(std::string_view file) {
     const std::string_view text = withoutLastByte(file);
