@@ -80,7 +80,7 @@ void GameScene::showOpeningHint(int levelNumber) {
 
 Ref<TutorialAlert> GameScene::prepareTutorialAlert(std::string_view title, std::string_view text,
                                                    const Ref<Node>& picture, bool afterOpening) {
-    const auto alert = TutorialAlert::createTutorialAlert(title, text, picture);
+    auto alert = TutorialAlert::createTutorialAlert(title, text, picture);
     tutorialAlert = alert;
     alert->bindCloseControls([this, afterOpening, shown = tutorialAlert] {
         if (!shown->isClosing()) gameManager->closeTutorial(afterOpening);
