@@ -6,21 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 #include "bake/core/Files.h"
 #include "bake/picture/Collage.h"
 #include "bake/rig/Rig.h"
+#include "engine/text/Owned.h"
 
 namespace mippo::bake {
 namespace {
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 [[noreturn]] void fail(const Picture& picture, GError* error) {
     const Owned<GError, g_error_free> owned(error);
