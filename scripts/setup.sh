@@ -23,13 +23,17 @@ install_packages() {
     mapfile -t missing < <(missing_packages)
     ((${#missing[@]} > 0)) || return 0
 
+    local by_hand="As root, run: apt-get install ${missing[*]}"
+    say "Installing ${missing[*]}"
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || fail "As root, run: apt-get install ${missing[*]}"
+        command -v sudo >/dev/null || fail "Mippo needs packages that only root can install." "$by_hand"
+        # Ask for the password once, up front, so that a refusal is not taken for a failed download.
+        sudo true || fail "sudo would not install the packages." "$by_hand"
         as_root=(sudo)
     fi
-    say "Installing ${missing[*]}"
     "${as_root[@]}" apt-get update || say "Could not refresh the package lists; trying with those at hand"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" ||
+        fail "Installing the packages failed; apt-get says why above."
 }
 
 give_up() {
