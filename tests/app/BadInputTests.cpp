@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Label.h"
 #include "support/ScreenTest.h"
 
 namespace mippo {
@@ -48,6 +49,10 @@ const Resource kResources[] = {
     {"map/marks.png", "open MapScene"},          {"levelup.csv", "open ShopScene"},
     {"Localized_en", "open CollectionScene"},    {"MENU.mp3", "wait 4"},
     {"sfx_chimes.mp3", "open CrystalsAnim"},
+    {"common/patterns/02-lesson-duck.txt", level(kRunner)},
+    {"SolidColorShader.vsh", level(kRunner)},
+    {"Localized_ar", format("set %s %d\nopen CollectionScene", keys::kLanguage.name.c_str(),
+                             static_cast<int>(Language::Arabic))},
 };
 
 /// Cuts, overwrites, repeats, or swaps numbers for extreme ones, a few times over.
@@ -94,6 +99,8 @@ protected:
 
         const LogCapture log;
         playtest::Driver driver;
+        // Fonts are found once a process, and must outlast this folder.
+        make<Label>("Mippo", TextStyle{});
         files::setSearchPaths({assets.path()});
         store.set(keys::stars(kWonLevel), 2);
         store.set(keys::kCheese, 777);

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
+#include "framework/pixel/PixelCollision.h"
 #include "playtest/commands/Bench.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
@@ -45,8 +46,9 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 
 Driver::~Driver() {
     watcher_ = nullptr;
-    runtime_.reset();
     // These last as long as the process, and would carry this game into the next driver's.
+    frw::PixelCollision::destroyInstance();
+    runtime_.reset();
     Utils::purgeUtils();
     PurgeLocalizedStringCached();
     setDevice(nullptr);
