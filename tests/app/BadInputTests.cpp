@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Label.h"
+#include "support/Damage.h"
 #include "support/ScreenTest.h"
 
 namespace mippo {
@@ -55,30 +56,6 @@ const Resource kResources[] = {
                              static_cast<int>(Language::Arabic))},
 };
 
-/// Cuts, overwrites, repeats, or swaps numbers for extreme ones, a few times over.
-std::string damaged(std::string bytes, std::mt19937& chance) {
-    const auto below = [&](std::size_t limit) { return limit == 0 ? 0 : chance() % limit; };
-    const char* extremes[] = {"0", "-1", "2147483647", "-2147483648", "99999", "1e38", "nan", ""};
-    for (auto wounds = 1 + below(8); wounds > 0 && !bytes.empty(); --wounds) {
-        // Headers matter most, so half of the wounds fall near the start.
-        const std::size_t at = below(below(2) == 0 ? bytes.size() : std::min<std::size_t>(bytes.size(), 400));
-        const std::size_t digit = bytes.find_first_of("0123456789", at);
-        switch (below(12)) {
-            case 0: bytes.resize(at); break;
-            case 1: bytes.insert(at, bytes.substr(at, below(200))); break;
-            case 2: bytes.erase(at, below(200)); break;
-            case 3:
-            case 4:
-            case 5: bytes[at] = static_cast<char>(chance()); break;
-            default:
-                if (digit == std::string::npos) break;
-                bytes.replace(digit, bytes.find_first_not_of("0123456789", digit) - digit,
-                              extremes[below(std::size(extremes))]);
-        }
-    }
-    return bytes;
-}
-
 void linkAssetsInto(const fs::path& folder) {
     const fs::path assets = playtest::assetsFolder() + "/";
     for (const auto& entry : fs::recursive_directory_iterator(assets)) {
@@ -116,9 +93,8 @@ TEST_P(DamagedAssets, AMissingOneIsNamedInTheLog) { EXPECT_GT(playWith(std::null
 
 // MIPPO_FUZZ_ROUNDS makes a long hunt of it.
 TEST_P(DamagedAssets, RandomDamageIsSurvived) {
-    const char* wanted = std::getenv("MIPPO_FUZZ_ROUNDS");
     const std::string sound = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
-    for (int round = wanted ? playtest::parseNumber<int>(wanted) : 2; round > 0; --round) {
+    for (int round = damageRounds(2); round > 0; --round) {
         std::cout << "round " << round << std::endl;
         std::mt19937 chance(round);
         playWith(damaged(sound, chance));

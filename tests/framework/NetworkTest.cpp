@@ -7,6 +7,7 @@
 #include "framework/network/DownloadRecord.h"
 #include "framework/network/DownloadVersionManager.h"
 #include "framework/network/Network.h"
+#include "support/Damage.h"
 #include "support/LoopbackServer.h"
 
 namespace frw {
@@ -142,6 +143,21 @@ TEST_F(Network, TheRecordsCountIsNotTrusted) {
     for (const auto& [bytes, expected] : files) {
         saves.write("downloaded.bin", bytes);
         EXPECT_EQ(download_record::read(), expected);
+    }
+}
+
+TEST_F(Network, ARandomlyDamagedRecordGivesOnlyWholeRecordsWithSafeKeys) {
+    const std::string sound = count(3) + record("a", 3) + record("b", 4) + record("maps/c", 1);
+    for (int round = mippo::damageRounds(300); round > 0; --round) {
+        std::mt19937 chance(round);
+        const std::string bytes = mippo::damaged(sound, chance);
+        saves.write("downloaded.bin", bytes);
+        const auto versions = download_record::read();
+        if (!versions) continue;
+        EXPECT_LE(versions->size(), bytes.size() / 260) << "round " << round;
+        for (const auto& [key, version] : *versions) {
+            EXPECT_TRUE(download_record::isAcceptableKey(key)) << "round " << round << ": " << key;
+        }
     }
 }
 
