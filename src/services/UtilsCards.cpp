@@ -26,7 +26,8 @@ int drawFrom(const std::vector<int>& candidates) {
 void Utils::initLevelUp() {
     cards = parseCardTable(readResource(kCardTableFile));
     if (getCardLevel(kStarterCards[0]) >= 1) return;
-    for (const int id : kStarterCards) store.set(keys::cardLevel(id), 1);
+    // Should the first be lost from a save, the others may have risen since.
+    for (const int id : kStarterCards) store.set(keys::cardLevel(id), std::max(getCardLevel(id), 1));
 }
 
 int Utils::getCardLevel(int id) { return std::clamp(store.get(keys::cardLevel(id)), 0, kMaxCardLevel); }
