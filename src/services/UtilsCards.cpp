@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
 #include "services/Keys.h"
 #include "services/Resources.h"
 #include "services/Utils.h"
@@ -24,7 +25,10 @@ int drawFrom(const std::vector<int>& candidates) {
 }  // namespace
 
 void Utils::initLevelUp() {
-    cards = parseCardTable(readResource(kCardTableFile));
+    const std::string table = readResource(kCardTableFile);
+    std::string fault;
+    cards = parseCardTable(table, fault);
+    if (!fault.empty()) reportBadResource(kCardTableFile, fault);
     if (getCardLevel(kStarterCards[0]) >= 1) return;
     // Should the first be lost from a save, the others may have risen since.
     for (const int id : kStarterCards) store.set(keys::cardLevel(id), std::max(getCardLevel(id), 1));

@@ -41,6 +41,8 @@ struct Resource {
     const char* name;
     /// A script line that makes the game read it.
     std::string use;
+    /// A sound cut short is only a shorter sound.
+    bool showsWhenCut = true;
 };
 
 const Resource kResources[] = {
@@ -63,8 +65,8 @@ const Resource kResources[] = {
     {"map/marks.png", "open MapScene"},
     {"levelup.csv", "open ShopScene"},
     {"Localized_en", "open CollectionScene"},
-    {"MENU.mp3", "wait 4"},
-    {"sfx_chimes.mp3", "open CrystalsAnim"},
+    {"MENU.mp3", "wait 4", false},
+    {"sfx_chimes.mp3", "open CrystalsAnim", false},
     {"common/patterns/02-lesson-duck.txt", level(kRunner)},
     {"SolidColorShader.vsh", level(kRunner)},
     {"Localized_ar",
@@ -105,6 +107,12 @@ protected:
 };
 
 TEST_P(DamagedAssets, AMissingOneIsNamedInTheLog) { EXPECT_GT(playWith(std::nullopt), 0); }
+
+TEST_P(DamagedAssets, OneCutShortIsNamedInTheLog) {
+    if (!GetParam().showsWhenCut) GTEST_SKIP() << "nothing in the file tells how long it should be";
+    const std::string sound = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
+    EXPECT_GT(playWith(sound.substr(0, sound.size() / 2)), 0);
+}
 
 // MIPPO_FUZZ_ROUNDS makes a long hunt of it.
 TEST_P(DamagedAssets, RandomDamageIsSurvived) {

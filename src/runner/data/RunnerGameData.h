@@ -67,11 +67,12 @@ public:
     /// These add to the tables; false, with nothing changed, when the text is no XML document.
     bool _load(std::string_view xml);
     bool _loadParameters(std::string_view xml);
-    /// These take the path as it stands; false when the file does not open.
+    /// These take the path as it stands; false when the file does not open. One that is no XML is reported.
     bool _loadFromDisk(const std::string& path);
     bool _loadParametersFromDisk(const std::string& path);
-    /// A row that is missing or shorter than the first is logged and left empty.
-    static Pattern _readPattern(std::string_view text);
+    /// A row that is missing or shorter than the first is left empty, and logged, or reported as damage to the named
+    /// file.
+    static Pattern _readPattern(std::string_view text, std::string_view fileName = {});
 
     /// Each gives null when there is none.
     const Obstacle* GetObstacleByTag(std::string_view tag) const;

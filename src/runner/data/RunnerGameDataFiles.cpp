@@ -21,6 +21,7 @@ constexpr char kFolder[] = "common/";
 constexpr char kStagesFile[] = "quarmoStages.xml";
 constexpr char kConfigFile[] = "quarmoConfig.xml";
 constexpr std::size_t kLongestParameter = 255;
+constexpr char kNotXml[] = "it is no whole XML document, and is passed over";
 
 /// Hands the file's text to `read`; false when it does not open.
 template <class Reader>
@@ -70,11 +71,15 @@ void RunnerGameData::load(const std::string& fileName) { _loadFromDisk(kFolder +
 void RunnerGameData::loadParameters(const std::string& fileName) { _loadParametersFromDisk(kFolder + fileName); }
 
 bool RunnerGameData::_loadFromDisk(const std::string& path) {
-    return withFile(path, [this](std::string_view xml) { _load(xml); });
+    return withFile(path, [&](std::string_view xml) {
+        if (!_load(xml)) reportBadResource(path, kNotXml);
+    });
 }
 
 bool RunnerGameData::_loadParametersFromDisk(const std::string& path) {
-    return withFile(path, [this](std::string_view xml) { _loadParameters(xml); });
+    return withFile(path, [&](std::string_view xml) {
+        if (!_loadParameters(xml)) reportBadResource(path, kNotXml);
+    });
 }
 
 bool RunnerGameData::_load(std::string_view xml) {
@@ -134,11 +139,12 @@ bool RunnerGameData::_loadParameters(std::string_view xml) {
 
 void RunnerGameData::loadPatterns() {
     for (auto& entry : patterns_) {
-        withFile(kFolder + entry.first, [&](std::string_view text) { entry.second = _readPattern(text); });
+        const std::string path = kFolder + entry.first;
+        withFile(path, [&](std::string_view text) { entry.second = _readPattern(text, path); });
     }
 }
 
-RunnerGameData::Pattern RunnerGameData::_readPattern(std::string_view text) {
+RunnerGameData::Pattern RunnerGameData::_readPattern(std::string_view text, std::string_view fileName) {
     std::vector<std::string> rows = util::split(text, "\n");
     rows.resize(std::tuple_size_v<PatternNode>);
 
@@ -146,7 +152,11 @@ RunnerGameData::Pattern RunnerGameData::_readPattern(std::string_view text) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::vector<std::string> cells = util::split(rows[row], " ");
         if (cells.size() < pattern.size()) {
-            logError(format("runner data: skipped row %zu of a pattern, which is shorter than the first", row + 1));
+            if (fileName.empty()) {
+                logError(format("runner data: skipped row %zu of a pattern, which is shorter than the first", row + 1));
+            } else {
+                reportBadResource(fileName, format("skipped row %zu, which is shorter than the first", row + 1));
+            }
             continue;
         }
         for (std::size_t column = 0; column < pattern.size(); ++column) pattern[column][row] = cells[column];

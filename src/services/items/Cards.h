@@ -75,7 +75,7 @@ struct CardDetails {
     int power() const;
 };
 
-/// The rows of "levelup.csv" that can be dealt for a maze, in file order.
-std::vector<CardDetails> parseCardTable(std::string_view file);
+/// The rows of "levelup.csv" that can be dealt for a maze, in file order. `fault` tells what is damaged, if anything.
+std::vector<CardDetails> parseCardTable(std::string_view file, std::string& fault);
 
 }  // namespace mippo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
 #include "services/Keys.h"
 #include "services/Resources.h"
 #include "services/Utils.h"
@@ -16,7 +17,14 @@ TextTable cache;
 std::string_view lookUp(std::string_view key) {
     const std::string code(currentTranslation().code);
     utils().languageCode = code;
-    if (cache.empty()) cache = parseLanguageFile(readResource("Localized_" + code));
+    if (cache.empty()) {
+        const std::string name = "Localized_" + code;
+        const std::string file = readResource(name);
+        cache = parseLanguageFile(file);
+        // Every text ends its line, so a file that does not was cut short.
+        if (cache.empty()) reportBadResource(name, "it holds no texts");
+        if (!cache.empty() && !file.ends_with('\n')) reportBadResource(name, "it ends in the middle of a line");
+    }
 
     const auto found = cache.find(key);
     return found == cache.end() ? std::string_view() : found->second;
