@@ -164,6 +164,20 @@ TEST_F(Actions, OneAnimationPlaysOnSeveralSpritesAndRestoresTheirFrames) {
     EXPECT_EQ(first->frame(), strip[0]);
 }
 
+TEST_F(Actions, AnAnimationWithANonsenseDelayStillShowsOneOfItsFrames) {
+    const std::vector<Ref<SpriteFrame>> strip{make<SpriteFrame>(), make<SpriteFrame>(), make<SpriteFrame>()};
+    for (const float delay : {-1.0f, 0.0f, std::nanf(""), 1e-30f, 1e30f}) {
+        for (const int loops : {-1, 1, 3}) {
+            Sprite* sprite = scene->addChild(make<Sprite>(make<SpriteFrame>()));
+            sprite->run(animate(make<Animation>(strip, delay, loops)));
+            for (int frame = 0; frame < 30; ++frame) {
+                frames(1);
+                ASSERT_THAT(strip, testing::Contains(sprite->frame())) << delay << " " << loops;
+            }
+        }
+    }
+}
+
 TEST_F(Actions, FollowingStaysInsideItsBoundsAndCentresWhatIsSmallerThanTheWindow) {
     Node* hero = node->addChild(make<Node>());
     node->run(follow(*hero, {-16, -16, 2000, 600}));

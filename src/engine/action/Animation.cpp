@@ -1,6 +1,7 @@
 #include "engine/action/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Sprite.h"
 
@@ -24,7 +25,9 @@ std::optional<float> Animate::advance(Node& target, float dt) {
     if (endless) elapsed_ = std::fmod(elapsed_, strip.delay * static_cast<float>(count));
 
     const bool finished = !endless && elapsed_ + kTimeSlack >= strip.duration();
-    frameIndex_ = finished ? count - 1 : static_cast<int>(elapsed_ / strip.delay) % count;
+    // A delay that is no positive number, from a damaged file, holds the first frame.
+    const float framesShown = strip.delay > 0 ? std::fmod(elapsed_ / strip.delay, static_cast<float>(count)) : 0;
+    frameIndex_ = finished ? count - 1 : std::clamp(static_cast<int>(framesShown), 0, count - 1);
     if (sprite->frame() != strip.frames[frameIndex_]) sprite->setFrame(strip.frames[frameIndex_]);
     if (!finished) return std::nullopt;
 
