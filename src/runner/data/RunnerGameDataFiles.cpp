@@ -23,11 +23,11 @@ constexpr char kConfigFile[] = "quarmoConfig.xml";
 constexpr std::size_t kLongestParameter = 255;
 constexpr char kNotXml[] = "it is no whole XML document, and is passed over";
 
-/// Hands the file's text to `read`; false when it does not open.
+/// Hands the file's text to `read`; false, and reported, when it does not open.
 template <class Reader>
 bool withFile(const std::string& path, Reader read) {
     const auto stream = frw::file::manager::open(path, "rb");
-    if (stream) read(stream->text());
+    stream ? read(stream->text()) : reportBadResource(path, "it is missing or empty");
     return stream != nullptr;
 }
 
