@@ -110,17 +110,18 @@ TEST_P(DamagedAssets, AMissingOneIsNamedInTheLog) { EXPECT_GT(playWith(std::null
 
 TEST_P(DamagedAssets, OneCutShortIsNamedInTheLog) {
     if (!GetParam().showsWhenCut) GTEST_SKIP() << "nothing in the file tells how long it should be";
-    const std::string sound = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
-    EXPECT_GT(playWith(sound.substr(0, sound.size() / 2)), 0);
+    const std::string whole = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
+    EXPECT_GT(playWith(whole.substr(0, whole.size() / 2)), 0);
 }
 
 // MIPPO_FUZZ_ROUNDS makes a long hunt of it.
 TEST_P(DamagedAssets, RandomDamageIsSurvived) {
-    const std::string sound = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
+    const std::string whole = files::readText(playtest::assetsFolder() + "/" + GetParam().name).value();
     for (int round = damageRounds(2); round > 0; --round) {
-        std::cout << "round " << round << std::endl;
+        // Printed rather than traced, so that a round that crashes is named too.
+        std::cout << "damaged with seed " << round << std::endl;
         std::mt19937 chance(round);
-        playWith(damaged(sound, chance));
+        playWith(damaged(whole, chance));
     }
 }
 
