@@ -61,6 +61,15 @@ void startRunner() {
     stage().replace(RunnerScene::createScene(), moveInFromRight());
 }
 
+SheetKind sheetsOfLevel(LevelId level) {
+    switch (utils().kindOfLevel(level)) {
+        case LevelMode::Maze: return SheetKind::Maze;
+        case LevelMode::Match3: return SheetKind::Match3;
+        case LevelMode::Runner: return RunnerScene::sheetsOfLevel(Utils::getLevelIndex(level));
+        default: return SheetKind::None;
+    }
+}
+
 void toggleRunnerPause() { RunnerGameEvent::EventPauseGame.send(); }
 
 void showCardShop(LevelId level) { stage().replace(ShopScene::scene(level, true), moveInFromRight()); }

@@ -37,6 +37,10 @@ void pauseTree(Node& node) {
 
 }  // namespace
 
+SheetKind RunnerScene::sheetsOfLevel(int levelIndex) {
+    return kSheetsByTheme[static_cast<int>(themeOfLevel(levelIndex))];
+}
+
 RunnerScene::RunnerScene() {
     // An earlier run may still be on stage, about to be covered by this one.
     if (current_) current_->leaveRun();

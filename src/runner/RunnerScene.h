@@ -6,6 +6,7 @@
 #include "runner/RunnerGameEvent.h"
 #include "runner/hud/HintHand.h"
 #include "services/PausableLevel.h"
+#include "services/SheetKind.h"
 
 namespace mippo {
 
@@ -18,6 +19,8 @@ class RunnerVod;
 class RunnerScene final : public Layer, public PausableLevel, public RunnerGameEventListener {
 public:
     static Ref<Scene> createScene() { return make<Scene>(make<RunnerScene>()); }
+    /// The sheets of a level's run, which follow from its theme.
+    static SheetKind sheetsOfLevel(int levelIndex);
     RunnerScene();
     ~RunnerScene() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "services/LevelId.h"
+#include "services/SheetKind.h"
 #include "services/items/ItemRecord.h"
 
 namespace mippo {
@@ -26,6 +27,8 @@ void startMaze(LevelId level);
 void startMatch3(LevelId level);
 /// Resets and starts the runner's data first. The level is the stored current one.
 void startRunner();
+/// The sheets that a level's mode will load, so that they can be decoded while the level is being started.
+SheetKind sheetsOfLevel(LevelId level);
 
 /// Replaces the running scene with a level's card shop, without its back button.
 void showCardShop(LevelId level);

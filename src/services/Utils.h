@@ -160,8 +160,13 @@ public:
 
     /// Swaps the loaded sheets for those of a kind of screen; free when they are loaded already.
     void updateTextures(SheetKind kind);
-    /// Starts reading those sheets in the background, ahead of `updateTextures`.
+    /// Starts decoding those sheets on other cores, side by side, ahead of `updateTextures`, which puts them on the
+    /// card. Quick, but the decoded pictures wait in memory meanwhile.
     static void preloadTextures(SheetKind kind);
+    /// Loads those sheets ahead of `updateTextures` one at a time, each put on the card a strip a frame, while another
+    /// screen still shows: slower, but holding little memory besides the textures.
+    static void loadTexturesInBackground(SheetKind kind);
+    static bool isLoadingTexturesInBackground();
     /// Frames `first` to `last` of a pattern such as "zorv_run_%02d.png". Unknown frames are reported and skipped.
     static Ref<Animation> loadAnim(std::string_view nameFormat, int first, int last, float delay, int loops = 1,
                                    bool restoreFrame = false);

@@ -78,6 +78,7 @@ void Utils::updateTextures(SheetKind kind) {
     for (const Sheet& sheet : kSheets) {
         if ((sheet.group & (wanted | kCommon)) == 0) frameCache().removeSheet(sheet.plist);
     }
+    // Those that are neither preloaded nor loaded in the background yet are decoded side by side.
     preloadTextures(kind);
     for (const Sheet& sheet : kSheets) {
         if ((sheet.group & wanted) != 0) frameCache().addSheet(sheet.plist);
@@ -89,6 +90,14 @@ void Utils::preloadTextures(SheetKind kind) {
         if ((sheet.group & groupsOf(kind)) != 0) frameCache().preloadSheet(sheet.plist);
     }
 }
+
+void Utils::loadTexturesInBackground(SheetKind kind) {
+    for (const Sheet& sheet : kSheets) {
+        if ((sheet.group & groupsOf(kind)) != 0) frameCache().loadInBackground(sheet.plist);
+    }
+}
+
+bool Utils::isLoadingTexturesInBackground() { return frameCache().isLoadingInBackground(); }
 
 Ref<Animation> Utils::loadAnim(std::string_view nameFormat, int first, int last, float delay, int loops,
                                bool restoreFrame) {

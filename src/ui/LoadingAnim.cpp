@@ -1,6 +1,7 @@
 #include "ui/LoadingAnim.h"
 
 #include "engine/Engine.h"
+#include "services/Routes.h"
 #include "services/Services.h"
 #include "ui/Widgets.h"
 
@@ -11,7 +12,8 @@ Ref<LoadingAnim> LoadingAnim::createLoadingAnim(std::function<void()> onDone) {
 }
 
 LoadingAnim::LoadingAnim(std::function<void()> onDone) : onDone(std::move(onDone)) {
-    if (utils().kindOfLevel(store.get(keys::kCurLevel)) == LevelMode::Maze) Utils::preloadTextures(SheetKind::Maze);
+    // The level's screen comes on over the map, which still holds its own sheets.
+    Utils::loadTexturesInBackground(routes::sheetsOfLevel(store.get(keys::kCurLevel)));
     addChild(make<ColourLayer>(Colour{127, 246, 0, 180}));
 
     const Vec2 middle = size().centre();

@@ -44,6 +44,7 @@ void Runtime::attach(std::unique_ptr<Window> window) {
 
 void Runtime::step(float dt) {
     http::poll();
+    frameCache().stepBackgroundLoading();
     if (stage().isAnimating()) stage().step(dt);
 }
 

@@ -1,22 +1,49 @@
 #include "engine/graphics/FrameCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 #include "engine/graphics/Sheet.h"
 #include "engine/platform/Log.h"
 
 namespace mippo {
 
+namespace {
+
+/// The background loading puts a sheet on the card in strips of this size, for at most this long a frame: little beside
+/// a frame's drawing on a software driver.
+constexpr std::size_t kStripBytes = std::size_t{512} << 10;
+constexpr auto kMostTimePerStep = std::chrono::microseconds(1500);
+
+}  // namespace
+
 void FrameCache::addSheet(std::string_view plistName) {
     if (sheets_.contains(plistName)) return;
     auto lingering = lingering_.extract(std::string(plistName));
-    auto frames = lingering ? std::move(lingering.mapped()) : loadSheet(plistName);
+    auto frames = lingering ? std::move(lingering.mapped()) : takeFromBackground(plistName);
+    if (frames.empty()) frames = loadSheet(plistName);
     if (frames.empty()) return;
     for (const auto& frame : frames) frames_.emplace(frame->name, frame.get());
     sheets_.emplace(plistName, std::move(frames));
 }
 
+std::vector<Ref<SpriteFrame>> FrameCache::takeFromBackground(std::string_view plistName) {
+    if (auto ready = ready_.extract(std::string(plistName))) return std::move(ready.mapped());
+    if (filling_ && filling_->plist == plistName) {
+        auto frames = std::move(std::exchange(filling_, std::nullopt)->frames);
+        frames.front()->texture->putUpSome(std::numeric_limits<std::size_t>::max());
+        return frames;
+    }
+    // What is being decoded is taken by the load; what is queued is loaded now.
+    if (decoding_ && decoding_->layout.plist == plistName) decoding_.reset();
+    std::erase(queued_, plistName);
+    return {};
+}
+
 void FrameCache::removeSheet(std::string_view plistName) {
+    // One that was only on its way is no longer wanted.
+    takeFromBackground(plistName);
     const auto sheet = sheets_.find(plistName);
     if (sheet == sheets_.end()) return;
     for (const auto& frame : sheet->second) {
@@ -27,9 +54,58 @@ void FrameCache::removeSheet(std::string_view plistName) {
     dropUnseenSheets();
 }
 
-void FrameCache::preloadSheet(std::string_view plistName) const {
-    if (!sheets_.contains(plistName) && !lingering_.contains(plistName)) Image::preload(usualImageOf(plistName));
+bool FrameCache::isKnown(std::string_view plistName) const {
+    return sheets_.contains(plistName) || lingering_.contains(plistName) || ready_.contains(plistName) ||
+           (filling_ && filling_->plist == plistName);
 }
+
+void FrameCache::preloadSheet(std::string_view plistName) {
+    if (!isKnown(plistName)) Image::preload(usualImageOf(plistName));
+}
+
+void FrameCache::loadInBackground(std::string_view plistName) {
+    const bool decoding = decoding_ && decoding_->layout.plist == plistName;
+    if (!isKnown(plistName) && !decoding && std::ranges::find(queued_, plistName) == queued_.end()) {
+        queued_.emplace_back(plistName);
+    }
+}
+
+void FrameCache::stepBackgroundLoading() {
+    if (filling_) {
+        Texture& texture = *filling_->frames.front()->texture;
+        const auto start = std::chrono::steady_clock::now();
+        bool done = false;
+        while (!done && std::chrono::steady_clock::now() - start < kMostTimePerStep)
+            done = texture.putUpSome(kStripBytes);
+        if (!done) return;
+        ready_.emplace(std::move(filling_->plist), std::move(filling_->frames));
+        filling_.reset();
+    } else if (decoding_) {
+        const std::string& imageName = decoding_->layout.image;
+        if (Image::isDecoding(imageName)) return;
+        const auto source = [imageName] { return Image::load(imageName); };
+        auto image = source();
+        Decoding decoded = std::move(*std::exchange(decoding_, std::nullopt));
+        if (!image) return;
+        // Measured here only when someone else had begun decoding the image.
+        if (!decoded.measures->isMeasured()) decoded.measures->measure(*image);
+        std::string plist = decoded.layout.plist;
+        auto frames = finishSheet(std::move(decoded.layout), *decoded.measures,
+                                  make<Texture>(std::move(*image), source, PutUpLater{}));
+        if (!frames.empty()) filling_ = Filling{std::move(plist), std::move(frames)};
+    } else if (!queued_.empty()) {
+        // One at a time: the next is begun once this one is up, and its decoded pixels are gone.
+        const std::string plist = std::move(queued_.front());
+        queued_.pop_front();
+        auto layout = readSheetLayout(plist);
+        if (!layout) return;
+        auto measures = std::make_shared<FrameMeasures>(*layout);
+        Image::preload(layout->image, [measures](const Image& image) { measures->measure(image); });
+        decoding_ = Decoding{std::move(*layout), std::move(measures)};
+    }
+}
+
+bool FrameCache::isLoadingInBackground() const { return filling_ || decoding_ || !queued_.empty(); }
 
 void FrameCache::dropUnseenSheets() {
     std::erase_if(lingering_, [](const auto& sheet) {
@@ -41,6 +117,10 @@ void FrameCache::clear() {
     frames_.clear();
     sheets_.clear();
     lingering_.clear();
+    ready_.clear();
+    filling_.reset();
+    decoding_.reset();
+    queued_.clear();
     Image::forgetPreloads();
 }
 

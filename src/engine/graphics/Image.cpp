@@ -4,8 +4,14 @@
 #include <webp/decode.h>
 
 #include <algorithm>
-#include <future>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/platform/Log.h"
@@ -59,7 +65,152 @@ std::optional<Image> decodeWebp(ByteView encoded) {
     return image;
 }
 
-std::map<std::string, std::future<std::optional<Image>>, std::less<>> preloads;
+/// The memory that decoding a file takes, judged from its header: the pixels, and as much again for the working space
+/// of a lossless WebP. Nothing for a file that is not an image, which fails at once.
+std::size_t workingBytesOf(ByteView encoded) {
+    int width = 0;
+    int height = 0;
+    if (asText(encoded).starts_with("RIFF")) {
+        if (!WebPGetInfo(encoded.data(), encoded.size(), &width, &height)) return 0;
+    } else if (png_image png{.version = PNG_IMAGE_VERSION};
+               png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) {
+        width = static_cast<int>(png.width);
+        height = static_cast<int>(png.height);
+        png_image_free(&png);
+    }
+    return std::size_t{2} * kChannels * width * height;
+}
+
+/// Decodes the preloaded files on threads of their own, in the order asked. Files are decoded side by side only while
+/// their working memory stays within a budget: the many small pictures of a screen go together, the largest sheets
+/// one or two at a time.
+class Preloads {
+public:
+    Preloads() = default;
+    Preloads(const Preloads&) = delete;
+    Preloads& operator=(const Preloads&) = delete;
+    ~Preloads() {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.clear();
+            jobs_.clear();
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+
+    void add(std::string_view name, Bytes encoded, std::function<void(const Image&)> whenDecoded) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (jobs_.contains(name)) return;
+            auto job = std::make_shared<Job>(std::move(encoded), std::move(whenDecoded));
+            jobs_.emplace(name, job);
+            queue_.push_back(std::move(job));
+            if (workers_.size() < std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers)) {
+                workers_.emplace_back([this] { work(); });
+            }
+        }
+        changed_.notify_all();
+    }
+
+    bool contains(std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        return jobs_.contains(name);
+    }
+
+    bool isDecoding(std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        const auto found = jobs_.find(name);
+        return found != jobs_.end() && !found->second->done;
+    }
+
+    /// The decoded image, waiting for it when it is being decoded. One that is still queued is taken back and decoded
+    /// by the caller, rather than wait for the files before it. Nothing when the file was not preloaded.
+    std::optional<std::optional<Image>> take(std::string_view name) {
+        std::unique_lock lock(mutex_);
+        const auto found = jobs_.find(name);
+        if (found == jobs_.end()) return std::nullopt;
+        const std::shared_ptr<Job> job = found->second;
+        jobs_.erase(found);
+        if (const auto queued = std::ranges::find(queue_, job); queued != queue_.end()) {
+            queue_.erase(queued);
+            lock.unlock();
+            changed_.notify_all();
+            return decode(*job);
+        }
+        changed_.wait(lock, [&] { return job->done; });
+        return std::move(job->image);
+    }
+
+    void clear() {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.clear();
+            jobs_.clear();
+        }
+        changed_.notify_all();
+    }
+
+private:
+    static constexpr unsigned kMostWorkers = 8;
+    static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
+
+    struct Job {
+        Job(Bytes bytes, std::function<void(const Image&)> then)
+            : encoded(std::move(bytes)), whenDecoded(std::move(then)), workingBytes(workingBytesOf(encoded)) {}
+        Bytes encoded;
+        std::function<void(const Image&)> whenDecoded;
+        std::size_t workingBytes;
+        std::optional<Image> image;
+        bool done = false;
+    };
+
+    static std::optional<Image> decode(Job& job) {
+        auto image = Image::decode(std::exchange(job.encoded, {}));
+        if (image && job.whenDecoded) job.whenDecoded(*image);
+        return image;
+    }
+
+    /// Whether the next job may start: always when nothing else is being decoded.
+    bool mayStart() const {
+        return !queue_.empty() &&
+               (inFlightBytes_ == 0 || inFlightBytes_ + queue_.front()->workingBytes <= kBudgetBytes);
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || mayStart(); });
+            if (stopping_) return;
+            const std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            inFlightBytes_ += job->workingBytes;
+
+            lock.unlock();
+            auto image = decode(*job);
+            lock.lock();
+            inFlightBytes_ -= job->workingBytes;
+            // A job that was forgotten meanwhile is only held here, and its image goes with it.
+            job->image = std::move(image);
+            job->done = true;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, std::shared_ptr<Job>, std::less<>> jobs_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::size_t inFlightBytes_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+Preloads& preloads() {
+    static Preloads instance;
+    return instance;
+}
 
 }  // namespace
 
@@ -69,20 +220,17 @@ std::optional<Image> Image::decode(ByteView encoded) {
     return {};
 }
 
-void Image::preload(std::string_view fileName) {
-    if (preloads.contains(fileName)) return;
-    if (auto encoded = files::read(fileName)) {
-        preloads.emplace(fileName,
-                         std::async(std::launch::async, [bytes = std::move(*encoded)] { return decode(bytes); }));
-    }
+void Image::preload(std::string_view fileName, std::function<void(const Image&)> whenDecoded) {
+    if (preloads().contains(fileName)) return;
+    if (auto encoded = files::read(fileName)) preloads().add(fileName, std::move(*encoded), std::move(whenDecoded));
 }
 
-void Image::forgetPreloads() { preloads.clear(); }
+bool Image::isDecoding(std::string_view fileName) { return preloads().isDecoding(fileName); }
+
+void Image::forgetPreloads() { preloads().clear(); }
 
 std::optional<Image> Image::load(std::string_view fileName) {
-    if (const auto preloaded = preloads.find(fileName); preloaded != preloads.end()) {
-        if (auto image = preloads.extract(preloaded).mapped().get()) return image;
-    }
+    if (auto preloaded = preloads().take(fileName); preloaded && *preloaded) return std::move(*preloaded);
     const auto encoded = files::read(fileName);
     auto image = encoded ? decode(*encoded) : std::nullopt;
     if (!image) reportBadResource(fileName, encoded ? "not a readable PNG or WebP image" : "no such image");

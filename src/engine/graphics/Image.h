@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -19,8 +20,12 @@ struct Image {
     static std::optional<Image> decode(ByteView encoded);
     /// Reads and decodes a file. A missing or damaged one is reported.
     static std::optional<Image> load(std::string_view fileName);
-    /// Starts decoding a file on another core, for the `load` that is to follow.
-    static void preload(std::string_view fileName);
+    /// Has a file decoded on another core, for the `load` that is to follow. Preloads are decoded in the order asked,
+    /// side by side only as far as the memory that they take in the meantime allows.
+    /// `whenDecoded` runs on the thread that decoded it, unless the file was being preloaded already.
+    static void preload(std::string_view fileName, std::function<void(const Image&)> whenDecoded = {});
+    /// Whether a preloaded file is still waiting to be decoded, or being decoded, so that its `load` would wait.
+    static bool isDecoding(std::string_view fileName);
     /// Drops the preloaded images that no `load` has taken.
     static void forgetPreloads();
     Bytes encodePng() const;

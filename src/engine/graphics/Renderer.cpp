@@ -17,6 +17,7 @@ void Renderer::beginFrame(Size points, Rect viewport) {
     target_ = {.points = points, .viewport = viewport, .view = {{}, points}};
     density_ = pixelsPerPoint().y;
     drawCalls_ = 0;
+    ++frameNumber_;
     applyTarget();
     clear(colour::kBlack);
 }

@@ -46,6 +46,8 @@ public:
 
     /// Of the last whole frame.
     int drawCalls() const { return lastDrawCalls_; }
+    /// How many frames have begun.
+    long frameNumber() const { return frameNumber_; }
 
     /// The GL context is about to go: forgets everything that lives in it.
     void contextLost();
@@ -99,6 +101,7 @@ private:
     Ref<Shader> tintShader_;
     Ref<Shader> maskShader_;
     int drawCalls_ = 0;
+    long frameNumber_ = 0;
     int lastDrawCalls_ = 0;
 };
 

@@ -33,22 +33,20 @@ std::optional<std::array<float, Count>> numbersOf(pugi::xml_node dict, std::stri
     return numbers;
 }
 
-Ref<SpriteFrame> readFrame(pugi::xml_node key, const Image& image) {
+/// A frame's place; its texture and opacity come with the image.
+Ref<SpriteFrame> readFrame(pugi::xml_node key) {
     const pugi::xml_node dict = key.next_sibling();
     const auto region = numbersOf<4>(dict, "frame");
     const auto trimmed = numbersOf<4>(dict, "sourceColorRect");
     const auto size = numbersOf<2>(dict, "sourceSize");
     if (!region || !trimmed || !size) return nullptr;
     const auto [x, y, width, height] = *region;
-    if (!image.bounds().contains({x + width, y + height})) return nullptr;
 
     auto frame = make<SpriteFrame>();
     frame->name = key.child_value();
     frame->region = {x, y, width, height};
     frame->size = {(*size)[0], (*size)[1]};
     frame->offset = {(*trimmed)[0], frame->size.height - (*trimmed)[1] - height};
-    // Filtering reaches one pixel beyond the region.
-    frame->opaque = image.isOpaque({x - 1, y - 1, width + 2, height + 2});
     return frame;
 }
 
@@ -63,7 +61,7 @@ std::string usualImageOf(std::string_view plistName) {
     return std::string(plistName.substr(0, plistName.rfind('.'))) + ".webp";
 }
 
-std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
+std::optional<SheetLayout> readSheetLayout(std::string_view plistName) {
     auto text = files::read(plistName);
     pugi::xml_document document;
     const bool parsed = text && document.load_buffer_inplace(text->data(), text->size());
@@ -73,22 +71,56 @@ std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
         reportBadResource(plistName, text ? "not a list of frames" : "no such sheet");
         return {};
     }
-
-    const auto source = [name = imageNameOf(root, plistName)] { return Image::load(name); };
-    const auto image = source();
-    if (!image) return {};
-    const auto texture = make<Texture>(*image, source);
-
-    std::vector<Ref<SpriteFrame>> frames;
+    SheetLayout layout{std::string(plistName), imageNameOf(root, plistName), {}};
     for (const pugi::xml_node key : keys) {
-        if (auto frame = readFrame(key, *image)) {
-            frame->texture = texture;
-            frames.push_back(std::move(frame));
+        if (auto frame = readFrame(key)) {
+            layout.frames.push_back(std::move(frame));
         } else {
             reportBadResource(plistName, "a frame is damaged or lies outside the image");
         }
     }
+    return layout;
+}
+
+FrameMeasures::FrameMeasures(const SheetLayout& layout) {
+    for (const auto& frame : layout.frames) regions.push_back(frame->region);
+}
+
+void FrameMeasures::measure(const Image& image) {
+    inside.clear();
+    opaque.clear();
+    for (const Rect& region : regions) {
+        inside.push_back(image.bounds().contains({region.right(), region.top()}));
+        // Filtering reaches one pixel beyond the region.
+        opaque.push_back(
+            image.isOpaque({region.left() - 1, region.bottom() - 1, region.size.width + 2, region.size.height + 2}));
+    }
+}
+
+std::vector<Ref<SpriteFrame>> finishSheet(SheetLayout layout, const FrameMeasures& measures,
+                                          const Ref<Texture>& texture) {
+    std::vector<Ref<SpriteFrame>> frames;
+    for (std::size_t i = 0; i < layout.frames.size(); ++i) {
+        if (i < measures.inside.size() && measures.inside[i]) {
+            layout.frames[i]->texture = texture;
+            layout.frames[i]->opaque = measures.opaque[i];
+            frames.push_back(std::move(layout.frames[i]));
+        } else {
+            reportBadResource(layout.plist, "a frame is damaged or lies outside the image");
+        }
+    }
     return frames;
+}
+
+std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
+    auto layout = readSheetLayout(plistName);
+    if (!layout) return {};
+    const auto source = [name = layout->image] { return Image::load(name); };
+    const auto image = source();
+    if (!image) return {};
+    FrameMeasures measures(*layout);
+    measures.measure(*image);
+    return finishSheet(std::move(*layout), measures, make<Texture>(*image, source));
 }
 
 }  // namespace mippo

@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/graphics/Gl.h"
@@ -27,6 +28,48 @@ Texture::Texture(const Image& image, Source source) : Texture(image.width, image
     opaque_ = image.isOpaque(image.bounds());
     source_ = std::move(source);
     if (gl::currentContext != 0 && !image.pixels.empty()) upload(image.pixels.data());
+}
+
+Texture::Texture(Image image, Source source, PutUpLater) : Texture(image.width, image.height) {
+    opaque_ = image.isOpaque(image.bounds());
+    source_ = std::move(source);
+    if (!image.pixels.empty()) waiting_ = std::move(image);
+}
+
+bool Texture::putUpSome(std::size_t bytes) {
+    if (!waiting_) return true;
+    if (gl::currentContext == 0) {
+        waiting_.reset();
+        return true;
+    }
+    const std::size_t rowBytes = sizeof(Colour) * width_;
+    if (rowsUp_ == 0 || !gl::isCurrent(context_)) {
+        upload(nullptr);
+        rowsUp_ = 0;
+    }
+    const auto rowsLeft = static_cast<std::size_t>(height_ - rowsUp_);
+    const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, rowsLeft));
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUp_, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    waiting_->pixels.data() + rowBytes * rowsUp_);
+    rowsUp_ += rows;
+    if (rowsUp_ < height_) return false;
+    waiting_.reset();
+    return true;
+}
+
+bool Texture::isUp() const { return gl::isCurrent(context_) && !waiting_; }
+
+void Texture::release() {
+    if (!source_) return;
+    waiting_.reset();
+    rowsUp_ = 0;
+    if (!gl::isCurrent(context_)) return;
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &name_);
+    framebuffer_ = 0;
+    name_ = 0;
+    context_ = 0;
 }
 
 Texture::Texture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -59,6 +102,7 @@ void Texture::upload(const std::uint8_t* pixels) {
 }
 
 void Texture::bind() {
+    if (waiting_) putUpSome(std::numeric_limits<std::size_t>::max());
     if (gl::isCurrent(context_)) {
         glBindTexture(GL_TEXTURE_2D, name_);
         return;

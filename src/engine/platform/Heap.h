@@ -2,8 +2,9 @@
 
 namespace mippo {
 
-/// Has the C library serve large blocks from one reused heap of huge pages. Every change of mode allocates and frees
-/// a hundred megabytes of pixels, and by default faulting each small page in anew costs more than decoding them.
+/// Has the C library give each large block, such as a picture's pixels or a texture, a mapping of its own. Freed, it
+/// goes back to the system at once; in the heap it would leave a hole that stays resident, and decoding a sheet takes
+/// twice its size for a moment.
 void prepareHeapForPictures();
 
 }  // namespace mippo

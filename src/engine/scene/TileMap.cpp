@@ -7,6 +7,9 @@
 namespace mippo {
 namespace {
 
+/// How far beyond the view tile sets are kept on the card.
+constexpr float kCellsNear = 4;
+
 /// The cell that holds a coordinate, kept from 0 to `count`.
 int cellAt(float coordinate, float cellSize, int count) {
     return coordinate > 0 ? static_cast<int>(std::min(coordinate / cellSize, static_cast<float>(count))) : 0;
@@ -37,27 +40,52 @@ void TileLayer::setTile(int column, int row, int id) {
     if (hasCell(column, row)) ids_[row * grid_->columns + column] = id;
 }
 
-void TileLayer::gatherTiles(const Rect& view) {
-    // A large tile reaches up and to the right, into the view from a cell outside it.
+void TileLayer::forEachTileIn(const Rect& region, const std::function<void(const Tile&, Vec2)>& visit) const {
+    // A large tile reaches up and to the right, into the region from a cell outside it.
     const Size cell = grid_->cell;
-    const int left = cellAt(view.left() - grid_->largestTile.width + cell.width, cell.width, grid_->columns);
-    const int bottom = cellAt(view.bottom() - grid_->largestTile.height + cell.height, cell.height, grid_->rows);
-    const int right = cellAt(view.right(), cell.width, grid_->columns);
-    const int top = cellAt(view.top(), cell.height, grid_->rows);
-
-    inView_.clear();
+    const int left = cellAt(region.left() - grid_->largestTile.width + cell.width, cell.width, grid_->columns);
+    const int bottom = cellAt(region.bottom() - grid_->largestTile.height + cell.height, cell.height, grid_->rows);
+    const int right = cellAt(region.right(), cell.width, grid_->columns);
+    const int top = cellAt(region.top(), cell.height, grid_->rows);
     for (int y = top; y >= bottom; --y) {
         for (int x = left; x <= right; ++x) {
-            const Tile* tile = grid_->tile(tileAt(x, grid_->rows - 1 - y));
-            if (tile)
-                inView_.push_back({tile, {static_cast<float>(x) * cell.width, static_cast<float>(y) * cell.height}});
+            if (const Tile* tile = grid_->tile(tileAt(x, grid_->rows - 1 - y))) {
+                visit(*tile, {static_cast<float>(x) * cell.width, static_cast<float>(y) * cell.height});
+            }
         }
     }
+}
+
+void TileLayer::gatherTiles(const Rect& view) {
+    inView_.clear();
+    forEachTileIn(view, [this](const Tile& tile, Vec2 corner) { inView_.push_back({&tile, corner}); });
     std::ranges::stable_sort(inView_, {}, [](const PlacedTile& placed) { return placed.tile->pass; });
 }
 
+void TileLayer::keepNearTileSetsUp(const Rect& view, long frame) const {
+    // Far enough that a set is decoded in the background before a scroll brings it in.
+    const float margin = std::max(grid_->cell.width, grid_->cell.height) * kCellsNear;
+    const Rect near{view.origin - Vec2{margin, margin}, {view.size.width + 2 * margin, view.size.height + 2 * margin}};
+    forEachTileIn(near, [&](const Tile& tile, Vec2) { grid_->sets[tile.set].nearInFrame = frame; });
+
+    // Another layer may have had a set near in the frame before, and will mark it again in this one.
+    for (const TileSet& set : grid_->sets) {
+        if (set.nearInFrame < frame - 1) {
+            set.texture->release();
+        } else if (!set.texture->isUp()) {
+            if (!set.texture->isWaiting()) {
+                Image::preload(set.image);
+                if (Image::isDecoding(set.image)) continue;
+            }
+            set.texture->putUp();
+        }
+    }
+}
+
 void TileLayer::draw(Renderer& renderer, const DrawState& state) {
-    gatherTiles(state.transform.inverse().apply(renderer.view()));
+    const Rect view = state.transform.inverse().apply(renderer.view());
+    keepNearTileSetsUp(view, renderer.frameNumber());
+    gatherTiles(view);
     const Colour tint = makeTint(colour(), state.opacity, state.brightness);
     for (const auto& [tile, corner] : inView_) {
         const Paint paint{.texture = tile->texture, .opaque = tile->opaque && tint.a == 255};

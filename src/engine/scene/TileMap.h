@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,11 @@ private:
     };
 
     bool hasCell(int column, int row) const;
+    /// Calls `visit` with each tile whose picture reaches into `region`, and the lower-left corner of its cell.
+    void forEachTileIn(const Rect& region, const std::function<void(const Tile&, Vec2)>& visit) const;
     void gatherTiles(const Rect& view);
+    /// Keeps the tile sets near the view on the card, and frees the others: only a few rooms of a large map show.
+    void keepNearTileSetsUp(const Rect& view, long frame) const;
 
     Ref<const TileGrid> grid_;
     std::string name_;
@@ -49,6 +54,8 @@ public:
     Size tileSize() const { return grid_->cell; }
     /// Null when there is none of that name.
     TileLayer* layer(std::string_view name) const;
+    /// In the file's order.
+    const std::vector<TileSet>& tileSets() const { return grid_->sets; }
 
 private:
     Ref<const TileGrid> grid_ = make<const TileGrid>();

@@ -36,9 +36,8 @@ bool readTileSet(pugi::xml_node element, std::string_view mapName, TileGrid& gri
     if (!firstId || !width || !height || !margin || !spacing || imageName.empty()) return false;
 
     const auto source = [imageName] { return Image::load(imageName); };
-    const auto image = source();
+    auto image = source();
     if (!image) return true;
-    const auto texture = make<Texture>(*image, source);
 
     const int columns = std::max(image->width - 2 * *margin + *spacing, 0) / (*width + *spacing);
     const int rows = std::max(image->height - 2 * *margin + *spacing, 0) / (*height + *spacing);
@@ -49,12 +48,17 @@ bool readTileSet(pugi::xml_node element, std::string_view mapName, TileGrid& gri
     const Size size{*width, *height};
     const bool overhangs = size.width > grid.cell.width || size.height > grid.cell.height;
     grid.largestTile = {std::max(grid.largestTile.width, size.width), std::max(grid.largestTile.height, size.height)};
+    const int set = static_cast<int>(grid.sets.size());
     for (int i = 0; i < count; ++i) {
         const Vec2 corner{*margin + i % columns * (*width + *spacing), *margin + i / columns * (*height + *spacing)};
         const bool opaque = image->isOpaque({corner, size});
         const int pass = overhangs ? kLastPass : 2 * *firstId + (opaque ? 0 : 1);
-        grid.tiles[*firstId + i] = {texture, {corner, size}, opaque, pass};
+        grid.tiles[*firstId + i] = {nullptr, set, {corner, size}, opaque, pass};
     }
+    // Put up when first near the view, which a large map's far tile sets may never be.
+    const auto texture = make<Texture>(std::move(*image), source, PutUpLater{});
+    for (int i = 0; i < count; ++i) grid.tiles[*firstId + i].texture = texture;
+    grid.sets.push_back({texture, imageName});
     return true;
 }
 

@@ -12,12 +12,22 @@ namespace mippo {
 struct Tile {
     /// Null for an id that no tile set has.
     Ref<Texture> texture;
+    /// Its tile set's place in `TileGrid::sets`.
+    int set = 0;
     /// In pixels from the texture's top-left corner.
     Rect region;
     bool opaque = false;
     /// Tiles that fit their cells cannot overlap, so they are drawn in passes: two for each tile set, its opaque tiles
     /// and its others. Larger tiles share the last pass.
     int pass = 0;
+};
+
+/// The picture of a tile set. The map keeps only those near the view on the card.
+struct TileSet {
+    Ref<Texture> texture;
+    std::string image;
+    /// The last frame in which a layer had one of its tiles near the view; none at first.
+    mutable long nearInFrame = -2;
 };
 
 /// What all the layers of a map share.
@@ -28,6 +38,7 @@ struct TileGrid : RefCounted {
     Size largestTile;
     /// By id.
     std::vector<Tile> tiles;
+    std::vector<TileSet> sets;
 
     Size size() const { return {cell.width * static_cast<float>(columns), cell.height * static_cast<float>(rows)}; }
     /// Null for an empty cell or an unknown id.

@@ -2,7 +2,9 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/graphics/Texture.h"
 #include "playtest/bench/BareQuads.h"
@@ -20,11 +22,15 @@ constexpr double kLongestChangeMilliseconds = 200;
 constexpr double kLongestLaunchMilliseconds = 500;
 constexpr double kMostMegabytes = 300;
 
-/// Draws and times every frame while it exists, keeping the frames of each screen apart.
+/// Draws and times every frame while it exists, keeping the frames of each screen apart. While sheets load in the
+/// background it keeps to a display's pace, as they have the time of the frames on a player's screen.
 class FrameLog {
 public:
     explicit FrameLog(Driver& driver) : driver_(driver) {
-        driver_.afterEachFrame([this] { record(); });
+        driver_.afterEachFrame([this] {
+            record();
+            keepPace();
+        });
     }
     FrameLog(const FrameLog&) = delete;
     FrameLog& operator=(const FrameLog&) = delete;
@@ -46,6 +52,14 @@ private:
         double longestChange = 0;
     };
 
+    void keepPace() {
+        constexpr auto kFrameTime = std::chrono::microseconds(16'667);
+        const auto now = std::chrono::steady_clock::now();
+        if (Utils::isLoadingTexturesInBackground() && now < lastFrame_ + kFrameTime)
+            std::this_thread::sleep_until(lastFrame_ + kFrameTime);
+        lastFrame_ = std::chrono::steady_clock::now();
+    }
+
     void record() {
         const double logic = driver_.takeLogicMilliseconds();
         const double whole = logic + millisecondsOf([this] { driver_.draw(); });
@@ -65,6 +79,7 @@ private:
     std::map<std::string, Screen> screens_;
     const Scene* lastScene_ = nullptr;
     double longestChange_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 double peakMegabytes() {

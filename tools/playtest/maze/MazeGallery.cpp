@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kMostLoadMilliseconds = 200;
 constexpr std::chrono::milliseconds kLoadingOverlayTime{900};
+constexpr std::chrono::microseconds kFrameTime{16'667};
 constexpr LevelId kCrowdedLevel = 12052;
 
 GameScene& maze(Driver& driver) { return *driver.scene().childOfType<GameScene>(); }
@@ -55,9 +56,14 @@ bool isWellOnHisWay(const GameScene& scene) {
 
 void measure(Driver& driver) {
     driver.open("MenuScene");
-    // As the loading overlay does, in real time.
-    Utils::preloadTextures(SheetKind::Maze);
-    std::this_thread::sleep_for(kLoadingOverlayTime);
+    // As the loading overlay does: the sheets load behind it while it spins, in real time.
+    Utils::loadTexturesInBackground(SheetKind::Maze);
+    const auto overlayEnd = std::chrono::steady_clock::now() + kLoadingOverlayTime;
+    while (std::chrono::steady_clock::now() < overlayEnd) {
+        driver.step();
+        driver.draw();
+        std::this_thread::sleep_for(kFrameTime);
+    }
 
     std::vector<double> loads;
     for (const LevelId level : bakedMazes()) {

@@ -1,0 +1,113 @@
+// Pictures that are decoded ahead and put on the card a little at a time, and tile sets that leave the card when
+// they are far from the view.
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "DrawingFixture.h"
+
+namespace mippo {
+namespace {
+
+using Loading = DrawingFixture;
+
+/// Steps the background loading until it is done; it decodes on another thread.
+void finishBackgroundLoading() {
+    for (int step = 0; step < 10'000 && frameCache().isLoadingInBackground(); ++step) {
+        frameCache().stepBackgroundLoading();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_FALSE(frameCache().isLoadingInBackground());
+}
+
+TEST_F(Loading, DeferredTextureGoesUpInStripsAndIsFinishedWhenDrawnEarly) {
+    const Image picture = painted(100, 90, [](int x, int y) {
+        return y < 30 ? kRed : y < 60 ? kGreen : x < 50 ? kBlue : kWhite;
+    });
+    const std::size_t rowBytes = sizeof(Colour) * 100;
+    for (const bool drawnEarly : {false, true}) {
+        auto texture = make<Texture>(
+            picture, [] { return std::optional<Image>(); }, PutUpLater{});
+        EXPECT_TRUE(texture->isWaiting());
+        EXPECT_FALSE(texture->putUpSome(30 * rowBytes));
+        if (!drawnEarly) {
+            EXPECT_FALSE(texture->putUpSome(30 * rowBytes));
+            EXPECT_TRUE(texture->putUpSome(30 * rowBytes));
+            EXPECT_TRUE(texture->isUp());
+        }
+        // The source gives nothing, so what shows can only have come from the pixels it was given.
+        root = make<Node>();
+        place(make<Sprite>(texture), {50, 45});
+        const Image seen = shoot();
+        // Counted from the bottom, unlike the picture's rows.
+        EXPECT_EQ(seen.at(10, 80), kRed) << drawnEarly;
+        EXPECT_EQ(seen.at(10, 45), kGreen) << drawnEarly;
+        EXPECT_EQ(seen.at(10, 10), kBlue) << drawnEarly;
+        EXPECT_EQ(seen.at(90, 10), kWhite) << drawnEarly;
+        EXPECT_FALSE(texture->isWaiting());
+    }
+}
+
+TEST_F(Loading, SheetLoadedInTheBackgroundIsAddedWithoutReadingItAgain) {
+    packageSheetAndMap();
+    frameCache().loadInBackground("sheet.plist");
+    EXPECT_TRUE(frameCache().isLoadingInBackground());
+    finishBackgroundLoading();
+    EXPECT_FALSE(frameCache().contains("quarters.png"));
+
+    ASSERT_TRUE(std::filesystem::remove(files::writableFolder() + "packaged/sheet.png"));
+    frameCache().addSheet("sheet.plist");
+    ASSERT_TRUE(frameCache().contains("quarters.png"));
+    place(make<Sprite>("quarters.png"), {50, 30});
+    EXPECT_EQ(shoot().at(10, 54), kRed);
+}
+
+TEST_F(Loading, SheetAddedWhileStillQueuedOrDecodingIsLoadedAtOnce) {
+    packageSheetAndMap();
+    for (const int steps : {0, 1, 2}) {
+        frameCache().clear();
+        frameCache().loadInBackground("sheet.plist");
+        for (int step = 0; step < steps; ++step) frameCache().stepBackgroundLoading();
+        frameCache().addSheet("sheet.plist");
+        EXPECT_TRUE(frameCache().contains("quarters.png")) << steps;
+        EXPECT_FALSE(frameCache().isLoadingInBackground()) << steps;
+    }
+    root->addChild(make<Sprite>("quarters.png"))->setPosition({50, 30});
+    EXPECT_EQ(shoot().at(10, 54), kRed);
+}
+
+TEST_F(Loading, FarTileSetsLeaveTheCardAndComeBackWhenScrolledTo) {
+    // Tile set a covers the left end of a map 3000 wide, b the right end.
+    package("wide.tmx", R"(
+        <map orientation="orthogonal" width="30" height="4" tilewidth="100" tileheight="100">
+        <tileset firstgid="1" tilewidth="100" tileheight="100"><image source="left.png"/></tileset>
+        <tileset firstgid="2" tilewidth="100" tileheight="100"><image source="right.png"/></tileset>
+        <layer name="ground"><data encoding="csv">
+        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
+        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
+        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
+        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2</data></layer>
+        </map>)");
+    package("left.png", filled(100, kGreen).encodePng());
+    package("right.png", filled(100, kBlue).encodePng());
+    auto* map = root->addChild(make<TileMap>("wide.tmx"));
+    const TileSet& left = map->tileSets().at(0);
+    const TileSet& right = map->tileSets().at(1);
+
+    EXPECT_EQ(shoot().at(200, 200), kGreen);
+    EXPECT_TRUE(left.texture->isUp());
+    EXPECT_FALSE(right.texture->isUp());
+    EXPECT_FALSE(right.texture->isWaiting());
+
+    map->setPosition({-2600, 0});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(shoot().at(200, 200), kBlue) << frame;
+    EXPECT_TRUE(right.texture->isUp());
+    EXPECT_FALSE(left.texture->isUp());
+
+    map->setPosition({0, 0});
+    EXPECT_EQ(shoot().at(200, 200), kGreen);
+}
+
+}  // namespace
+}  // namespace mippo
