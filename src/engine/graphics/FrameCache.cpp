@@ -14,7 +14,7 @@ namespace {
 /// The background loading puts a sheet on the card in strips of this size, for at most this long a frame: little beside
 /// a frame's drawing on a software driver.
 constexpr std::size_t kStripBytes = std::size_t{512} << 10;
-constexpr auto kMostTimePerStep = std::chrono::microseconds(1500);
+constexpr auto kMostTimePerStep = std::chrono::microseconds(1000);
 
 }  // namespace
 
@@ -36,7 +36,7 @@ std::vector<Ref<SpriteFrame>> FrameCache::takeFromBackground(std::string_view pl
         return frames;
     }
     // What is being decoded is taken by the load; what is queued is loaded now.
-    if (decoding_ && decoding_->layout.plist == plistName) decoding_.reset();
+    if (decoding_ && decoding_->plist == plistName) decoding_.reset();
     std::erase(queued_, plistName);
     return {};
 }
@@ -64,7 +64,7 @@ void FrameCache::preloadSheet(std::string_view plistName) {
 }
 
 void FrameCache::loadInBackground(std::string_view plistName) {
-    const bool decoding = decoding_ && decoding_->layout.plist == plistName;
+    const bool decoding = decoding_ && decoding_->plist == plistName;
     if (!isKnown(plistName) && !decoding && std::ranges::find(queued_, plistName) == queued_.end()) {
         queued_.emplace_back(plistName);
     }
@@ -80,28 +80,33 @@ void FrameCache::stepBackgroundLoading() {
         if (!done) return;
         ready_.emplace(std::move(filling_->plist), std::move(filling_->frames));
         filling_.reset();
+    } else if (decoding_ && !decoding_->layout) {
+        if (decoding_->reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        auto layout = decoding_->reading.get();
+        if (!layout) {
+            decoding_.reset();
+            return;
+        }
+        auto shared = std::make_shared<SheetLayout>(std::move(*layout));
+        Image::preload(shared->image, [shared](const Image& image) { shared->measure(image); });
+        decoding_->layout = std::move(shared);
     } else if (decoding_) {
-        const std::string& imageName = decoding_->layout.image;
+        const std::string imageName = decoding_->layout->image;
         if (Image::isDecoding(imageName)) return;
         const auto source = [imageName] { return Image::load(imageName); };
         auto image = source();
-        Decoding decoded = std::move(*std::exchange(decoding_, std::nullopt));
+        const auto layout = std::exchange(decoding_, std::nullopt)->layout;
         if (!image) return;
         // Measured here only when someone else had begun decoding the image.
-        if (!decoded.measures->isMeasured()) decoded.measures->measure(*image);
-        std::string plist = decoded.layout.plist;
-        auto frames = finishSheet(std::move(decoded.layout), *decoded.measures,
-                                  make<Texture>(std::move(*image), source, PutUpLater{}));
-        if (!frames.empty()) filling_ = Filling{std::move(plist), std::move(frames)};
+        if (!layout->measured) layout->measure(*image);
+        auto frames = finishSheet(*layout, make<Texture>(std::move(*image), source, PutUpLater{}));
+        if (!frames.empty()) filling_ = Filling{layout->plist, std::move(frames)};
     } else if (!queued_.empty()) {
         // One at a time: the next is begun once this one is up, and its decoded pixels are gone.
-        const std::string plist = std::move(queued_.front());
+        std::string plist = std::move(queued_.front());
         queued_.pop_front();
-        auto layout = readSheetLayout(plist);
-        if (!layout) return;
-        auto measures = std::make_shared<FrameMeasures>(*layout);
-        Image::preload(layout->image, [measures](const Image& image) { measures->measure(image); });
-        decoding_ = Decoding{std::move(*layout), std::move(measures)};
+        auto reading = std::async(std::launch::async, [plist] { return readSheetLayout(plist); });
+        decoding_ = Decoding{std::move(plist), std::move(reading), nullptr};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,10 +56,11 @@ private:
     Sheets sheets_;
     Sheets ready_;
     std::optional<Filling> filling_;
-    /// Its image being decoded and measured on another thread.
+    /// Its list being read, then its image decoded and measured, on other threads.
     struct Decoding {
-        SheetLayout layout;
-        std::shared_ptr<FrameMeasures> measures;
+        std::string plist;
+        std::future<std::optional<SheetLayout>> reading;
+        std::shared_ptr<SheetLayout> layout;
     };
     std::optional<Decoding> decoding_;
     std::deque<std::string> queued_;

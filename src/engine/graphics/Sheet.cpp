@@ -33,21 +33,19 @@ std::optional<std::array<float, Count>> numbersOf(pugi::xml_node dict, std::stri
     return numbers;
 }
 
-/// A frame's place; its texture and opacity come with the image.
-Ref<SpriteFrame> readFrame(pugi::xml_node key) {
+/// A frame's place; its opacity comes with the image.
+std::optional<SheetLayout::Place> readFrame(pugi::xml_node key) {
     const pugi::xml_node dict = key.next_sibling();
     const auto region = numbersOf<4>(dict, "frame");
     const auto trimmed = numbersOf<4>(dict, "sourceColorRect");
     const auto size = numbersOf<2>(dict, "sourceSize");
-    if (!region || !trimmed || !size) return nullptr;
+    if (!region || !trimmed || !size) return {};
     const auto [x, y, width, height] = *region;
-
-    auto frame = make<SpriteFrame>();
-    frame->name = key.child_value();
-    frame->region = {x, y, width, height};
-    frame->size = {(*size)[0], (*size)[1]};
-    frame->offset = {(*trimmed)[0], frame->size.height - (*trimmed)[1] - height};
-    return frame;
+    const Size untrimmed{(*size)[0], (*size)[1]};
+    return SheetLayout::Place{.name = key.child_value(),
+                              .region = {x, y, width, height},
+                              .offset = {(*trimmed)[0], untrimmed.height - (*trimmed)[1] - height},
+                              .size = untrimmed};
 }
 
 std::string imageNameOf(pugi::xml_node root, std::string_view plistName) {
@@ -71,10 +69,10 @@ std::optional<SheetLayout> readSheetLayout(std::string_view plistName) {
         reportBadResource(plistName, text ? "not a list of frames" : "no such sheet");
         return {};
     }
-    SheetLayout layout{std::string(plistName), imageNameOf(root, plistName), {}};
+    SheetLayout layout{.plist = std::string(plistName), .image = imageNameOf(root, plistName)};
     for (const pugi::xml_node key : keys) {
         if (auto frame = readFrame(key)) {
-            layout.frames.push_back(std::move(frame));
+            layout.frames.push_back(std::move(*frame));
         } else {
             reportBadResource(plistName, "a frame is damaged or lies outside the image");
         }
@@ -82,32 +80,32 @@ std::optional<SheetLayout> readSheetLayout(std::string_view plistName) {
     return layout;
 }
 
-FrameMeasures::FrameMeasures(const SheetLayout& layout) {
-    for (const auto& frame : layout.frames) regions.push_back(frame->region);
-}
-
-void FrameMeasures::measure(const Image& image) {
-    inside.clear();
-    opaque.clear();
-    for (const Rect& region : regions) {
-        inside.push_back(image.bounds().contains({region.right(), region.top()}));
+void SheetLayout::measure(const Image& picture) {
+    for (Place& frame : frames) {
+        const Rect& region = frame.region;
+        frame.inside = picture.bounds().contains({region.right(), region.top()});
         // Filtering reaches one pixel beyond the region.
-        opaque.push_back(
-            image.isOpaque({region.left() - 1, region.bottom() - 1, region.size.width + 2, region.size.height + 2}));
+        frame.opaque =
+            picture.isOpaque({region.left() - 1, region.bottom() - 1, region.size.width + 2, region.size.height + 2});
     }
+    measured = true;
 }
 
-std::vector<Ref<SpriteFrame>> finishSheet(SheetLayout layout, const FrameMeasures& measures,
-                                          const Ref<Texture>& texture) {
+std::vector<Ref<SpriteFrame>> finishSheet(const SheetLayout& layout, const Ref<Texture>& texture) {
     std::vector<Ref<SpriteFrame>> frames;
-    for (std::size_t i = 0; i < layout.frames.size(); ++i) {
-        if (i < measures.inside.size() && measures.inside[i]) {
-            layout.frames[i]->texture = texture;
-            layout.frames[i]->opaque = measures.opaque[i];
-            frames.push_back(std::move(layout.frames[i]));
-        } else {
+    for (const SheetLayout::Place& place : layout.frames) {
+        if (!place.inside) {
             reportBadResource(layout.plist, "a frame is damaged or lies outside the image");
+            continue;
         }
+        auto frame = make<SpriteFrame>();
+        frame->name = place.name;
+        frame->texture = texture;
+        frame->region = place.region;
+        frame->offset = place.offset;
+        frame->size = place.size;
+        frame->opaque = place.opaque;
+        frames.push_back(std::move(frame));
     }
     return frames;
 }
@@ -118,9 +116,8 @@ std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName) {
     const auto source = [name = layout->image] { return Image::load(name); };
     const auto image = source();
     if (!image) return {};
-    FrameMeasures measures(*layout);
-    measures.measure(*image);
-    return finishSheet(std::move(*layout), measures, make<Texture>(*image, source));
+    layout->measure(*image);
+    return finishSheet(*layout, make<Texture>(*image, source));
 }
 
 }  // namespace mippo

@@ -13,33 +13,31 @@ namespace mippo {
 /// none.
 std::vector<Ref<SpriteFrame>> loadSheet(std::string_view plistName);
 
-/// A sheet read in steps, for loading it in the background: its list, then its image measured on another thread,
-/// then its texture.
+/// A sheet read in steps, for loading it in the background: its list, then its image, then its texture. It is plain
+/// data, so that another thread can read and measure it.
 struct SheetLayout {
+    struct Place {
+        std::string name;
+        Rect region;
+        Vec2 offset;
+        Size size;
+        /// Once measured: whether it lies in the image, and whether nothing shows through it at its filtered edge.
+        bool inside = false;
+        bool opaque = false;
+    };
+
     std::string plist;
     std::string image;
-    /// Without their texture and their opacity.
-    std::vector<Ref<SpriteFrame>> frames;
-};
+    std::vector<Place> frames;
+    bool measured = false;
 
-/// What a sheet's image says of each of its frames: plain data, which another thread can fill.
-struct FrameMeasures {
-    explicit FrameMeasures(const SheetLayout& layout);
-    void measure(const Image& image);
-    bool isMeasured() const { return inside.size() == regions.size(); }
-
-    std::vector<Rect> regions;
-    /// Whether each lies in the image.
-    std::vector<bool> inside;
-    /// Whether nothing shows through each, even at its filtered edge.
-    std::vector<bool> opaque;
+    void measure(const Image& picture);
 };
 
 /// A missing or damaged list is reported and gives nothing; damaged frames are reported and left out.
 std::optional<SheetLayout> readSheetLayout(std::string_view plistName);
 /// The measured frames that lie in the image, showing `texture`; the others are reported.
-std::vector<Ref<SpriteFrame>> finishSheet(SheetLayout layout, const FrameMeasures& measures,
-                                          const Ref<Texture>& texture);
+std::vector<Ref<SpriteFrame>> finishSheet(const SheetLayout& layout, const Ref<Texture>& texture);
 
 /// The image that goes with a sheet whose list names no other.
 std::string usualImageOf(std::string_view plistName);
