@@ -41,9 +41,18 @@ std::vector<Ref<SpriteFrame>> FrameCache::takeFromBackground(std::string_view pl
     return {};
 }
 
+void FrameCache::dropFromBackground(std::string_view plistName) {
+    ready_.erase(std::string(plistName));
+    if (filling_ && filling_->plist == plistName) filling_.reset();
+    if (decoding_ && decoding_->plist == plistName) {
+        if (decoding_->layout) Image::forgetPreload(decoding_->layout->image);
+        decoding_.reset();
+    }
+    std::erase(queued_, plistName);
+}
+
 void FrameCache::removeSheet(std::string_view plistName) {
-    // One that was only on its way is no longer wanted.
-    takeFromBackground(plistName);
+    dropFromBackground(plistName);
     const auto sheet = sheets_.find(plistName);
     if (sheet == sheets_.end()) return;
     for (const auto& frame : sheet->second) {
@@ -82,31 +91,41 @@ void FrameCache::stepBackgroundLoading() {
         filling_.reset();
     } else if (decoding_ && !decoding_->layout) {
         if (decoding_->reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        auto layout = decoding_->reading.get();
-        if (!layout) {
+        decoding_->layout = decoding_->reading.get();
+        if (!decoding_->layout) {
             decoding_.reset();
             return;
         }
-        auto shared = std::make_shared<SheetLayout>(std::move(*layout));
-        Image::preload(shared->image, [shared](const Image& image) { shared->measure(image); });
-        decoding_->layout = std::move(shared);
+        // The decoding thread measures a copy of its own, and hands it over.
+        decoding_->measured = std::make_shared<MeasuredLayout>();
+        Image::preload(decoding_->layout->image,
+                       [copy = *decoding_->layout, measured = decoding_->measured](const Image& image) mutable {
+                           copy.measure(image);
+                           const std::lock_guard lock(measured->mutex);
+                           measured->layout = std::move(copy);
+                       });
     } else if (decoding_) {
         const std::string imageName = decoding_->layout->image;
         if (Image::isDecoding(imageName)) return;
         const auto source = [imageName] { return Image::load(imageName); };
         auto image = source();
-        const auto layout = std::exchange(decoding_, std::nullopt)->layout;
+        Decoding decoded = std::move(*std::exchange(decoding_, std::nullopt));
         if (!image) return;
-        // Measured here only when someone else had begun decoding the image.
-        if (!layout->measured) layout->measure(*image);
-        auto frames = finishSheet(*layout, make<Texture>(std::move(*image), source, PutUpLater{}));
-        if (!frames.empty()) filling_ = Filling{layout->plist, std::move(frames)};
+        SheetLayout layout = std::move(*decoded.layout);
+        {
+            const std::lock_guard lock(decoded.measured->mutex);
+            if (decoded.measured->layout) layout = std::move(*decoded.measured->layout);
+        }
+        // Measured here when someone else had begun decoding the image, or forgot it.
+        if (!layout.measured) layout.measure(*image);
+        auto frames = finishSheet(layout, make<Texture>(std::move(*image), source, PutUpLater{}));
+        if (!frames.empty()) filling_ = Filling{layout.plist, std::move(frames)};
     } else if (!queued_.empty()) {
         // One at a time: the next is begun once this one is up, and its decoded pixels are gone.
         std::string plist = std::move(queued_.front());
         queued_.pop_front();
         auto reading = std::async(std::launch::async, [plist] { return readSheetLayout(plist); });
-        decoding_ = Decoding{std::move(plist), std::move(reading), nullptr};
+        decoding_ = Decoding{std::move(plist), std::move(reading), std::nullopt, nullptr};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ public:
     void stepBackgroundLoading();
     /// Whether sheets queued by `loadInBackground` are still not all up.
     bool isLoadingInBackground() const;
-    /// Sprites that show one of its frames keep their picture. A sheet still on its way in the background is dropped.
+    /// Sprites that show one of its frames keep their picture. A sheet still on its way in the background is forgotten.
     void removeSheet(std::string_view plistName);
     /// Frees the removed sheets that no sprite shows any more. The stage calls it when it has released a scene.
     void dropUnseenSheets();
@@ -52,15 +53,23 @@ private:
     bool isKnown(std::string_view plistName) const;
     /// Whatever is known of a sheet that is not added, taken out of the background loading.
     std::vector<Ref<SpriteFrame>> takeFromBackground(std::string_view plistName);
+    /// Forgets a sheet that is on its way, and what was decoded for it.
+    void dropFromBackground(std::string_view plistName);
 
     Sheets sheets_;
     Sheets ready_;
     std::optional<Filling> filling_;
+    /// What the decoding thread hands over.
+    struct MeasuredLayout {
+        std::mutex mutex;
+        std::optional<SheetLayout> layout;
+    };
     /// Its list being read, then its image decoded and measured, on other threads.
     struct Decoding {
         std::string plist;
         std::future<std::optional<SheetLayout>> reading;
-        std::shared_ptr<SheetLayout> layout;
+        std::optional<SheetLayout> layout;
+        std::shared_ptr<MeasuredLayout> measured;
     };
     std::optional<Decoding> decoding_;
     std::deque<std::string> queued_;

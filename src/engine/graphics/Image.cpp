@@ -135,12 +135,27 @@ public:
         jobs_.erase(found);
         if (const auto queued = std::ranges::find(queue_, job); queued != queue_.end()) {
             queue_.erase(queued);
+            // Within the budget too, so that no further file is begun meanwhile.
+            inFlightBytes_ += job->workingBytes;
             lock.unlock();
             changed_.notify_all();
-            return decode(*job);
+            auto image = decode(*job);
+            lock.lock();
+            inFlightBytes_ -= job->workingBytes;
+            lock.unlock();
+            changed_.notify_all();
+            return image;
         }
         changed_.wait(lock, [&] { return job->done; });
         return std::move(job->image);
+    }
+
+    void forget(std::string_view name) {
+        const std::lock_guard lock(mutex_);
+        const auto found = jobs_.find(name);
+        if (found == jobs_.end()) return;
+        std::erase(queue_, found->second);
+        jobs_.erase(found);
     }
 
     void clear() {
@@ -226,6 +241,8 @@ void Image::preload(std::string_view fileName, std::function<void(const Image&)>
 }
 
 bool Image::isDecoding(std::string_view fileName) { return preloads().isDecoding(fileName); }
+
+void Image::forgetPreload(std::string_view fileName) { preloads().forget(fileName); }
 
 void Image::forgetPreloads() { preloads().clear(); }
 

@@ -24,8 +24,10 @@ struct Image {
     /// side by side only as far as the memory that they take in the meantime allows.
     /// `whenDecoded` runs on the thread that decoded it, unless the file was being preloaded already.
     static void preload(std::string_view fileName, std::function<void(const Image&)> whenDecoded = {});
-    /// Whether a preloaded file is still waiting to be decoded, or being decoded, so that its `load` would wait.
+    /// Whether a preloaded file is still queued or being decoded.
     static bool isDecoding(std::string_view fileName);
+    /// Drops a file's preload, whether decoded or not; a decoding thread finishes it and throws it away.
+    static void forgetPreload(std::string_view fileName);
     /// Drops the preloaded images that no `load` has taken.
     static void forgetPreloads();
     Bytes encodePng() const;

@@ -1,6 +1,7 @@
 #include "engine/scene/TileMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/graphics/Renderer.h"
 
@@ -62,30 +63,12 @@ void TileLayer::gatherTiles(const Rect& view) {
     std::ranges::stable_sort(inView_, {}, [](const PlacedTile& placed) { return placed.tile->pass; });
 }
 
-void TileLayer::keepNearTileSetsUp(const Rect& view, long frame) const {
-    // Far enough that a set is decoded in the background before a scroll brings it in.
-    const float margin = std::max(grid_->cell.width, grid_->cell.height) * kCellsNear;
-    const Rect near{view.origin - Vec2{margin, margin}, {view.size.width + 2 * margin, view.size.height + 2 * margin}};
-    forEachTileIn(near, [&](const Tile& tile, Vec2) { grid_->sets[tile.set].nearInFrame = frame; });
-
-    // Another layer may have had a set near in the frame before, and will mark it again in this one.
-    for (const TileSet& set : grid_->sets) {
-        if (set.nearInFrame < frame - 1) {
-            set.texture->release();
-        } else if (!set.texture->isUp()) {
-            if (!set.texture->isWaiting()) {
-                Image::preload(set.image);
-                if (Image::isDecoding(set.image)) continue;
-            }
-            set.texture->putUp();
-        }
-    }
+void TileLayer::markNearTileSets(const Rect& region, long frame) const {
+    forEachTileIn(region, [&](const Tile& tile, Vec2) { grid_->sets[tile.set].nearInFrame = frame; });
 }
 
 void TileLayer::draw(Renderer& renderer, const DrawState& state) {
-    const Rect view = state.transform.inverse().apply(renderer.view());
-    keepNearTileSetsUp(view, renderer.frameNumber());
-    gatherTiles(view);
+    gatherTiles(state.transform.inverse().apply(renderer.view()));
     const Colour tint = makeTint(colour(), state.opacity, state.brightness);
     for (const auto& [tile, corner] : inView_) {
         const Paint paint{.texture = tile->texture, .opaque = tile->opaque && tint.a == 255};
@@ -100,6 +83,41 @@ TileMap::TileMap(std::string_view fileName) {
     setSize(grid_->size());
     int z = 0;
     for (auto& contents : file->layers) addChild(make<TileLayer>(grid_, std::move(contents)), z++);
+}
+
+void TileMap::draw(Renderer& renderer, const DrawState& state) {
+    // Far enough that a set is decoded in the background before a scroll brings it in.
+    const Rect view = state.transform.inverse().apply(renderer.view());
+    const float margin = std::max(grid_->cell.width, grid_->cell.height) * kCellsNear;
+    const Rect near{view.origin - Vec2{margin, margin}, {view.size.width + 2 * margin, view.size.height + 2 * margin}};
+    const long frame = renderer.frameNumber();
+    for (const auto& child : children()) {
+        const auto* layer = dynamic_cast<const TileLayer*>(child.get());
+        if (layer && layer->isVisible()) layer->markNearTileSets(near, frame);
+    }
+
+    for (const TileSet& set : grid_->sets) {
+        Texture& texture = *set.texture;
+        if (set.nearInFrame == frame) {
+            if (texture.isUp()) continue;
+            if (!texture.isWaiting()) {
+                Image::preload(set.image);
+                if (Image::isDecoding(set.image)) continue;
+            }
+            texture.putUp();
+        } else if (texture.isUp() || texture.isWaiting()) {
+            texture.release();
+        } else {
+            // It may have gone before its picture was decoded.
+            Image::forgetPreload(set.image);
+        }
+    }
+}
+
+TileMap::~TileMap() {
+    for (const TileSet& set : grid_->sets) {
+        if (!set.texture->isUp()) Image::forgetPreload(set.image);
+    }
 }
 
 TileLayer* TileMap::layer(std::string_view name) const {

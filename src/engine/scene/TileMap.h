@@ -20,6 +20,8 @@ public:
     int tileAt(int column, int row) const;
     /// Does nothing outside the map.
     void setTile(int column, int row, int id);
+    /// Notes, in each tile set that it has a tile of in `region`, that it is near the view in this frame.
+    void markNearTileSets(const Rect& region, long frame) const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -34,8 +36,6 @@ private:
     /// Calls `visit` with each tile whose picture reaches into `region`, and the lower-left corner of its cell.
     void forEachTileIn(const Rect& region, const std::function<void(const Tile&, Vec2)>& visit) const;
     void gatherTiles(const Rect& view);
-    /// Keeps the tile sets near the view on the card, and frees the others: only a few rooms of a large map show.
-    void keepNearTileSetsUp(const Rect& view, long frame) const;
 
     Ref<const TileGrid> grid_;
     std::string name_;
@@ -48,6 +48,8 @@ class TileMap : public Node {
 public:
     /// A missing or damaged file is reported and gives a map without layers.
     explicit TileMap(std::string_view fileName);
+    /// Forgets the pictures of far tile sets that are still being decoded.
+    ~TileMap() override;
 
     int columns() const { return grid_->columns; }
     int rows() const { return grid_->rows; }
@@ -56,6 +58,11 @@ public:
     TileLayer* layer(std::string_view name) const;
     /// In the file's order.
     const std::vector<TileSet>& tileSets() const { return grid_->sets; }
+
+protected:
+    /// Keeps the tile sets that a visible layer has near the view on the card, and frees the others: only a few
+    /// rooms of a large map show at once.
+    void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     Ref<const TileGrid> grid_ = make<const TileGrid>();

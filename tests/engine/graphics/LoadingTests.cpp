@@ -109,5 +109,28 @@ TEST_F(Loading, FarTileSetsLeaveTheCardAndComeBackWhenScrolledTo) {
     EXPECT_EQ(shoot().at(200, 200), kGreen);
 }
 
+TEST_F(Loading, TileSetsOfEveryLayerStayUpWhileInViewEvenAfterTheMapWasHidden) {
+    package("layers.tmx", R"(
+        <map orientation="orthogonal" width="4" height="4" tilewidth="100" tileheight="100">
+        <tileset firstgid="1" tilewidth="100" tileheight="100"><image source="under.png"/></tileset>
+        <tileset firstgid="2" tilewidth="100" tileheight="100"><image source="over.png"/></tileset>
+        <layer name="ground"><data encoding="csv">1,1,1,1, 1,1,1,1, 1,1,1,1, 1,1,1,1</data></layer>
+        <layer name="top"><data encoding="csv">0,0,0,0, 0,0,0,0, 0,0,0,0, 2,0,0,0</data></layer>
+        </map>)");
+    package("under.png", filled(100, kGreen).encodePng());
+    package("over.png", filled(100, kRed).encodePng());
+    auto* map = root->addChild(make<TileMap>("layers.tmx"));
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(shoot().at(50, 50), kRed);
+
+    // What is up is never read again, so the picture's file is not needed any more.
+    ASSERT_TRUE(std::filesystem::remove(files::writableFolder() + "packaged/over.png"));
+    map->setVisible(false);
+    shoot();
+    map->setVisible(true);
+    EXPECT_EQ(shoot().at(50, 50), kRed);
+    EXPECT_EQ(shoot().at(150, 50), kGreen);
+    EXPECT_TRUE(map->tileSets().at(1).texture->isUp());
+}
+
 }  // namespace
 }  // namespace mippo
