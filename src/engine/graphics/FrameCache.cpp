@@ -79,54 +79,65 @@ void FrameCache::loadInBackground(std::string_view plistName) {
     }
 }
 
+// One sheet at a time: the next is begun once this one is up, and its decoded pixels are gone.
 void FrameCache::stepBackgroundLoading() {
     if (filling_) {
-        Texture& texture = *filling_->frames.front()->texture;
-        const auto start = std::chrono::steady_clock::now();
-        bool done = false;
-        while (!done && std::chrono::steady_clock::now() - start < kMostTimePerStep)
-            done = texture.putUpSome(kStripBytes);
-        if (!done) return;
-        ready_.emplace(std::move(filling_->plist), std::move(filling_->frames));
-        filling_.reset();
+        putUpSomeOfFilling();
     } else if (decoding_ && !decoding_->layout) {
-        if (decoding_->reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        decoding_->layout = decoding_->reading.get();
-        if (!decoding_->layout) {
-            decoding_.reset();
-            return;
-        }
-        // The decoding thread measures a copy of its own, and hands it over.
-        decoding_->measured = std::make_shared<MeasuredLayout>();
-        Image::preload(decoding_->layout->image,
-                       [copy = *decoding_->layout, measured = decoding_->measured](const Image& image) mutable {
-                           copy.measure(image);
-                           const std::lock_guard lock(measured->mutex);
-                           measured->layout = std::move(copy);
-                       });
+        decodeOnceRead();
     } else if (decoding_) {
-        const std::string imageName = decoding_->layout->image;
-        if (Image::isDecoding(imageName)) return;
-        const auto source = [imageName] { return Image::load(imageName); };
-        auto image = source();
-        Decoding decoded = std::move(*std::exchange(decoding_, std::nullopt));
-        if (!image) return;
-        SheetLayout layout = std::move(*decoded.layout);
-        {
-            const std::lock_guard lock(decoded.measured->mutex);
-            if (decoded.measured->layout) layout = std::move(*decoded.measured->layout);
-        }
-        // Measured here when someone else had begun decoding the image, or forgot it.
-        if (!layout.measured) layout.measure(*image);
-        auto frames = finishSheet(layout, make<Texture>(std::move(*image), source, PutUpLater{}));
-        if (!frames.empty()) filling_ = Filling{layout.plist, std::move(frames)};
+        fillOnceDecoded();
     } else if (!queued_.empty()) {
-        // One at a time: the next is begun once this one is up, and its decoded pixels are gone.
         std::string plist = std::move(queued_.front());
         queued_.pop_front();
         auto reading = std::async(std::launch::async, [plist] { return readSheetLayout(plist); });
         decoding_ = Decoding{std::move(plist), std::move(reading), std::nullopt, nullptr};
     }
+}
+
+void FrameCache::putUpSomeOfFilling() {
+    Texture& texture = *filling_->frames.front()->texture;
+    const auto start = std::chrono::steady_clock::now();
+    bool done = false;
+    while (!done && std::chrono::steady_clock::now() - start < kMostTimePerStep) done = texture.putUpSome(kStripBytes);
+    if (!done) return;
+    ready_.emplace(std::move(filling_->plist), std::move(filling_->frames));
+    filling_.reset();
+}
+
+void FrameCache::decodeOnceRead() {
+    if (decoding_->reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    decoding_->layout = decoding_->reading.get();
+    if (!decoding_->layout) {
+        decoding_.reset();
+        return;
+    }
+    // The decoding thread measures a copy of its own, and hands it over.
+    decoding_->measured = std::make_shared<MeasuredLayout>();
+    Image::preload(decoding_->layout->image,
+                   [copy = *decoding_->layout, measured = decoding_->measured](const Image& image) mutable {
+                       copy.measure(image);
+                       const std::lock_guard lock(measured->mutex);
+                       measured->layout = std::move(copy);
+                   });
+}
+
+void FrameCache::fillOnceDecoded() {
+    const std::string imageName = decoding_->layout->image;
+    if (Image::isDecoding(imageName)) return;
+    const auto source = [imageName] { return Image::load(imageName); };
+    auto image = source();
+    Decoding decoded = std::move(*std::exchange(decoding_, std::nullopt));
+    if (!image) return;
+    SheetLayout layout = std::move(*decoded.layout);
+    {
+        const std::lock_guard lock(decoded.measured->mutex);
+        if (decoded.measured->layout) layout = std::move(*decoded.measured->layout);
+    }
+    // Measured here when someone else had begun decoding the image, or forgot it.
+    if (!layout.measured) layout.measure(*image);
+    auto frames = finishSheet(layout, make<Texture>(std::move(*image), source, PutUpLater{}));
+    if (!frames.empty()) filling_ = Filling{layout.plist, std::move(frames)};
 }
 
 bool FrameCache::isLoadingInBackground() const { return filling_ || decoding_ || !queued_.empty(); }

@@ -55,6 +55,10 @@ private:
     std::vector<Ref<SpriteFrame>> takeFromBackground(std::string_view plistName);
     /// Forgets a sheet that is on its way, and what was decoded for it.
     void dropFromBackground(std::string_view plistName);
+    // The steps of the background loading, last first.
+    void putUpSomeOfFilling();
+    void fillOnceDecoded();
+    void decodeOnceRead();
 
     Sheets sheets_;
     Sheets ready_;

@@ -101,14 +101,15 @@ void TileMap::draw(Renderer& renderer, const DrawState& state) {
         if (set.nearInFrame == frame) {
             if (texture.isUp()) continue;
             if (!texture.isWaiting()) {
-                Image::preload(set.image);
+                if (!std::exchange(set.preloading, true)) Image::preload(set.image);
                 if (Image::isDecoding(set.image)) continue;
             }
             texture.putUp();
+            set.preloading = false;
         } else if (texture.isUp() || texture.isWaiting()) {
             texture.release();
-        } else {
-            // It may have gone before its picture was decoded.
+        } else if (std::exchange(set.preloading, false)) {
+            // It went before its picture was decoded.
             Image::forgetPreload(set.image);
         }
     }
@@ -116,7 +117,7 @@ void TileMap::draw(Renderer& renderer, const DrawState& state) {
 
 TileMap::~TileMap() {
     for (const TileSet& set : grid_->sets) {
-        if (!set.texture->isUp()) Image::forgetPreload(set.image);
+        if (set.preloading) Image::forgetPreload(set.image);
     }
 }
 

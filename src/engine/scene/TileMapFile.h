@@ -26,8 +26,11 @@ struct Tile {
 struct TileSet {
     Ref<Texture> texture;
     std::string image;
-    /// The last frame in which a layer had one of its tiles near the view; none at first.
-    mutable long nearInFrame = -2;
+    static constexpr long kNeverNear = -1;
+    /// The last frame in which a layer had one of its tiles near the view.
+    mutable long nearInFrame = kNeverNear;
+    /// Its picture has been asked to be decoded in the background, and not taken yet.
+    mutable bool preloading = false;
 };
 
 /// What all the layers of a map share.

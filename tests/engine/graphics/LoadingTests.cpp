@@ -10,7 +10,21 @@
 namespace mippo {
 namespace {
 
-using Loading = DrawingFixture;
+class Loading : public DrawingFixture {
+protected:
+    /// A map of cells of 100, `columns` wide and 4 high, whose tile sets 1 and 2 are "first.png" and "second.png",
+    /// one colour each.
+    TileMap* twoColourMap(int columns, const std::string& layers, Colour first, Colour second) {
+        package("two.tmx",
+                format(R"(<map orientation="orthogonal" width="%d" height="4" tilewidth="100" tileheight="100">
+            <tileset firstgid="1" tilewidth="100" tileheight="100"><image source="first.png"/></tileset>
+            <tileset firstgid="2" tilewidth="100" tileheight="100"><image source="second.png"/></tileset>%s</map>)",
+                       columns, layers.c_str()));
+        package("first.png", filled(100, first).encodePng());
+        package("second.png", filled(100, second).encodePng());
+        return root->addChild(make<TileMap>("two.tmx"));
+    }
+};
 
 /// Steps the background loading until it is done; it decodes on another thread.
 void finishBackgroundLoading() {
@@ -78,20 +92,14 @@ TEST_F(Loading, SheetAddedWhileStillQueuedOrDecodingIsLoadedAtOnce) {
 }
 
 TEST_F(Loading, FarTileSetsLeaveTheCardAndComeBackWhenScrolledTo) {
-    // Tile set a covers the left end of a map 3000 wide, b the right end.
-    package("wide.tmx", R"(
-        <map orientation="orthogonal" width="30" height="4" tilewidth="100" tileheight="100">
-        <tileset firstgid="1" tilewidth="100" tileheight="100"><image source="left.png"/></tileset>
-        <tileset firstgid="2" tilewidth="100" tileheight="100"><image source="right.png"/></tileset>
-        <layer name="ground"><data encoding="csv">
-        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
-        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
-        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2,
-        1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,2,2,2,2</data></layer>
-        </map>)");
-    package("left.png", filled(100, kGreen).encodePng());
-    package("right.png", filled(100, kBlue).encodePng());
-    auto* map = root->addChild(make<TileMap>("wide.tmx"));
+    // Tile set 1 covers the left end of a map 3000 wide, 2 the right end.
+    std::string rows;
+    for (int cell = 0; cell < 4 * 30; ++cell) {
+        const int column = cell % 30;
+        rows += std::string(cell == 0 ? "" : ",") + (column < 5 ? "1" : column >= 25 ? "2" : "0");
+    }
+    auto* map =
+        twoColourMap(30, "<layer name=\"ground\"><data encoding=\"csv\">" + rows + "</data></layer>", kGreen, kBlue);
     const TileSet& left = map->tileSets().at(0);
     const TileSet& right = map->tileSets().at(1);
 
@@ -110,20 +118,14 @@ TEST_F(Loading, FarTileSetsLeaveTheCardAndComeBackWhenScrolledTo) {
 }
 
 TEST_F(Loading, TileSetsOfEveryLayerStayUpWhileInViewEvenAfterTheMapWasHidden) {
-    package("layers.tmx", R"(
-        <map orientation="orthogonal" width="4" height="4" tilewidth="100" tileheight="100">
-        <tileset firstgid="1" tilewidth="100" tileheight="100"><image source="under.png"/></tileset>
-        <tileset firstgid="2" tilewidth="100" tileheight="100"><image source="over.png"/></tileset>
+    auto* map = twoColourMap(4, R"(
         <layer name="ground"><data encoding="csv">1,1,1,1, 1,1,1,1, 1,1,1,1, 1,1,1,1</data></layer>
-        <layer name="top"><data encoding="csv">0,0,0,0, 0,0,0,0, 0,0,0,0, 2,0,0,0</data></layer>
-        </map>)");
-    package("under.png", filled(100, kGreen).encodePng());
-    package("over.png", filled(100, kRed).encodePng());
-    auto* map = root->addChild(make<TileMap>("layers.tmx"));
+        <layer name="top"><data encoding="csv">0,0,0,0, 0,0,0,0, 0,0,0,0, 2,0,0,0</data></layer>)",
+                             kGreen, kRed);
     for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(shoot().at(50, 50), kRed);
 
     // What is up is never read again, so the picture's file is not needed any more.
-    ASSERT_TRUE(std::filesystem::remove(files::writableFolder() + "packaged/over.png"));
+    ASSERT_TRUE(std::filesystem::remove(files::writableFolder() + "packaged/second.png"));
     map->setVisible(false);
     shoot();
     map->setVisible(true);
