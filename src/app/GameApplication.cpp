@@ -6,9 +6,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/TextRasteriser.h"
 #include "services/Keys.h"
 #include "services/PausableLevel.h"
 #include "services/Utils.h"
+#include "services/text/Labels.h"
 
 namespace mippo {
 namespace {
@@ -59,6 +61,7 @@ ViewSettings GameApplication::viewSettings() const { return {.name = "MZ", .dept
 bool GameApplication::didFinishLaunching() {
     stage().setFrameInterval(kFrameInterval);
     stage().setDesignResolution(kDesignResolution);
+    prepareTextPainting(fontForLanguage());
     stage().push(firstScene());
     stage().resume();
     for (const char* effect : kPreloadedEffects) audio::preloadEffect(effect);

@@ -65,18 +65,23 @@ std::optional<Image> decodeWebp(ByteView encoded) {
     return image;
 }
 
+/// Enough of a file to tell the size of the image from.
+constexpr long kHeaderBytes = 64;
+
 /// The memory that decoding a file takes, judged from its header: the pixels, and as much again for the working space
-/// of a lossless WebP. Nothing for a file that is not an image, which fails at once.
-std::size_t workingBytesOf(ByteView encoded) {
+/// of a lossless WebP. Nothing when the header tells no size.
+std::size_t workingBytesOf(ByteView header) {
     int width = 0;
     int height = 0;
-    if (asText(encoded).starts_with("RIFF")) {
-        if (!WebPGetInfo(encoded.data(), encoded.size(), &width, &height)) return 0;
-    } else if (png_image png{.version = PNG_IMAGE_VERSION};
-               png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) {
-        width = static_cast<int>(png.width);
-        height = static_cast<int>(png.height);
-        png_image_free(&png);
+    constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (asText(header).starts_with("RIFF")) {
+        if (!WebPGetInfo(header.data(), header.size(), &width, &height)) return 0;
+    } else if (asText(header).starts_with(kPngStart) && header.size() >= kPngStart.size() + 8) {
+        const auto bigEndianAt = [&](std::size_t at) {
+            return static_cast<long>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+        };
+        width = static_cast<int>(std::min(bigEndianAt(kPngStart.size()), 1L << 16));
+        height = static_cast<int>(std::min(bigEndianAt(kPngStart.size() + 4), 1L << 16));
     }
     return std::size_t{2} * kChannels * width * height;
 }
@@ -100,11 +105,15 @@ public:
         for (std::thread& worker : workers_) worker.join();
     }
 
-    void add(std::string_view name, Bytes encoded, std::function<void(const Image&)> whenDecoded) {
+    /// `header` is the start of the file, which the thread reads whole.
+    void add(std::string_view name, ByteView header, std::function<void(const Image&)> whenDecoded) {
+        // A file whose size cannot be told from its start is decoded alone.
+        const std::size_t estimate = workingBytesOf(header);
         {
             const std::lock_guard lock(mutex_);
             if (jobs_.contains(name)) return;
-            auto job = std::make_shared<Job>(std::move(encoded), std::move(whenDecoded));
+            auto job = std::make_shared<Job>(std::string(name), std::move(whenDecoded),
+                                             estimate > 0 ? estimate : kBudgetBytes);
             jobs_.emplace(name, job);
             queue_.push_back(std::move(job));
             if (workers_.size() < std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers)) {
@@ -172,9 +181,9 @@ private:
     static constexpr std::size_t kBudgetBytes = std::size_t{128} << 20;
 
     struct Job {
-        Job(Bytes bytes, std::function<void(const Image&)> then)
-            : encoded(std::move(bytes)), whenDecoded(std::move(then)), workingBytes(workingBytesOf(encoded)) {}
-        Bytes encoded;
+        Job(std::string file, std::function<void(const Image&)> then, std::size_t working)
+            : fileName(std::move(file)), whenDecoded(std::move(then)), workingBytes(working) {}
+        std::string fileName;
         std::function<void(const Image&)> whenDecoded;
         std::size_t workingBytes;
         std::optional<Image> image;
@@ -182,7 +191,8 @@ private:
     };
 
     static std::optional<Image> decode(Job& job) {
-        auto image = Image::decode(std::exchange(job.encoded, {}));
+        const auto encoded = files::read(job.fileName);
+        auto image = encoded ? Image::decode(*encoded) : std::nullopt;
         if (image && job.whenDecoded) job.whenDecoded(*image);
         return image;
     }
@@ -237,7 +247,9 @@ std::optional<Image> Image::decode(ByteView encoded) {
 
 void Image::preload(std::string_view fileName, std::function<void(const Image&)> whenDecoded) {
     if (preloads().contains(fileName)) return;
-    if (auto encoded = files::read(fileName)) preloads().add(fileName, std::move(*encoded), std::move(whenDecoded));
+    // Only the start is read here: reading a large file whole would cost the frame that asks for it.
+    const Bytes header = files::readRange(fileName, 0, kHeaderBytes);
+    if (!header.empty()) preloads().add(fileName, header, std::move(whenDecoded));
 }
 
 bool Image::isDecoding(std::string_view fileName) { return preloads().isDecoding(fileName); }

@@ -188,4 +188,9 @@ TextPicture rasteriseText(std::string_view text, const TextStyle& style, Colour 
     return {std::move(image), {{corner.x / density, block.size().height - corner.y / density - size.height}, size}};
 }
 
+void prepareTextPainting(std::string_view fontFile) {
+    const TextStyle style{.font = std::string(fontFile), .size = 30, .outline = 2};
+    rasteriseText("Ag", style, colour::kWhite, 1);
+}
+
 }  // namespace mippo

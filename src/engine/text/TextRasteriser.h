@@ -20,4 +20,8 @@ Size measureText(std::string_view text, const TextStyle& style);
 /// Paints the text with `density` pixels to a point.
 TextPicture rasteriseText(std::string_view text, const TextStyle& style, Colour letters, float density);
 
+/// Cairo and Pango set much up for their first picture. Painting a word at launch keeps that out of the frame that
+/// first shows a label.
+void prepareTextPainting(std::string_view fontFile);
+
 }  // namespace mippo

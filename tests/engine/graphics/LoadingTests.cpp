@@ -35,6 +35,29 @@ void finishBackgroundLoading() {
     ASSERT_FALSE(frameCache().isLoadingInBackground());
 }
 
+TEST_F(Loading, PreloadedFileGivesWhatLoadingItDirectlyWould) {
+    const Image picture = quarters(64);
+    Bytes damaged = picture.encodePng();
+    damaged.resize(damaged.size() / 2);
+    package("whole.png", picture.encodePng());
+    package("damaged.png", damaged);
+    package("words.png", "not a picture at all");
+    const struct {
+        const char* file;
+        bool decodes;
+    } cases[] = {{"whole.png", true}, {"damaged.png", false}, {"words.png", false}, {"missing.png", false}};
+    for (const auto& c : cases) {
+        Image::preload(c.file);
+        const auto loaded = Image::load(c.file);
+        EXPECT_EQ(loaded.has_value(), c.decodes) << c.file;
+        if (loaded) {
+            EXPECT_EQ(loaded->pixels, picture.pixels);
+        }
+        EXPECT_FALSE(Image::isDecoding(c.file)) << c.file;
+        expectBadResources(c.decodes ? 0 : 1);
+    }
+}
+
 TEST_F(Loading, DeferredTextureGoesUpInStripsAndIsFinishedWhenDrawnEarly) {
     const Image picture = painted(100, 90, [](int x, int y) {
         return y < 30 ? kRed : y < 60 ? kGreen : x < 50 ? kBlue : kWhite;
