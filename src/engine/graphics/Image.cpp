@@ -266,6 +266,11 @@ std::optional<Image> Image::load(std::string_view fileName) {
     return image;
 }
 
+void Image::discardInBackground(Image image) {
+    constexpr std::size_t kLeastBytes = std::size_t{1} << 20;
+    if (image.pixels.size() >= kLeastBytes) std::thread([discarded = std::move(image)] {}).detach();
+}
+
 Bytes Image::encodePng() const {
     Bytes straight = pixels;
     convertTranslucent(straight, [](int channel, int alpha) {

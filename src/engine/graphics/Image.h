@@ -30,6 +30,8 @@ struct Image {
     static void forgetPreload(std::string_view fileName);
     /// Drops the preloaded images that no `load` has taken.
     static void forgetPreloads();
+    /// Gives a large picture's memory back on another thread, as that can take the frame a millisecond or more.
+    static void discardInBackground(Image image);
     Bytes encodePng() const;
 
     /// The four bytes of a pixel, with y counted from the bottom like everything else in the game.

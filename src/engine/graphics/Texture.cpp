@@ -54,6 +54,7 @@ bool Texture::putUpSome(std::size_t bytes) {
                     waiting_->pixels.data() + rowBytes * rowsUp_);
     rowsUp_ += rows;
     if (rowsUp_ < height_) return false;
+    Image::discardInBackground(std::move(*waiting_));
     waiting_.reset();
     return true;
 }
