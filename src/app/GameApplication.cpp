@@ -11,6 +11,7 @@
 #include "services/PausableLevel.h"
 #include "services/Utils.h"
 #include "services/text/Labels.h"
+#include "services/text/Localized.h"
 
 namespace mippo {
 namespace {
@@ -61,6 +62,8 @@ ViewSettings GameApplication::viewSettings() const { return {.name = "MZ", .dept
 bool GameApplication::didFinishLaunching() {
     stage().setFrameInterval(kFrameInterval);
     stage().setDesignResolution(kDesignResolution);
+    // In the player's own script, which the first text looked up would settle.
+    utils().languageCode = currentTranslation().code;
     prepareTextPainting(fontForLanguage());
     stage().push(firstScene());
     stage().resume();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@
 
 namespace mippo {
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kChannels = 4;
 constexpr int kAlpha = 3;
@@ -68,24 +71,6 @@ std::optional<Image> decodeWebp(ByteView encoded) {
 /// Enough of a file to tell the size of the image from.
 constexpr long kHeaderBytes = 64;
 
-/// The memory that decoding a file takes, judged from its header: the pixels, and as much again for the working space
-/// of a lossless WebP. Nothing when the header tells no size.
-std::size_t workingBytesOf(ByteView header) {
-    int width = 0;
-    int height = 0;
-    constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
-    if (asText(header).starts_with("RIFF")) {
-        if (!WebPGetInfo(header.data(), header.size(), &width, &height)) return 0;
-    } else if (asText(header).starts_with(kPngStart) && header.size() >= kPngStart.size() + 8) {
-        const auto bigEndianAt = [&](std::size_t at) {
-            return static_cast<long>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-        };
-        width = static_cast<int>(std::min(bigEndianAt(kPngStart.size()), 1L << 16));
-        height = static_cast<int>(std::min(bigEndianAt(kPngStart.size() + 4), 1L << 16));
-    }
-    return std::size_t{2} * kChannels * width * height;
-}
-
 /// Decodes the preloaded files on threads of their own, in the order asked. Files are decoded side by side only while
 /// their working memory stays within a budget: the many small pictures of a screen go together, the largest sheets
 /// one or two at a time.
@@ -108,7 +93,7 @@ public:
     /// `header` is the start of the file, which the thread reads whole.
     void add(std::string_view name, ByteView header, std::function<void(const Image&)> whenDecoded) {
         // A file whose size cannot be told from its start is decoded alone.
-        const std::size_t estimate = workingBytesOf(header);
+        const std::size_t estimate = Image::decodingBytesOf(header);
         {
             const std::lock_guard lock(mutex_);
             if (jobs_.contains(name)) return;
@@ -239,6 +224,23 @@ Preloads& preloads() {
 
 }  // namespace
 
+std::size_t Image::decodingBytesOf(ByteView start) {
+    int width = 0;
+    int height = 0;
+    // The signature, then the header chunk's length and name.
+    constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
+    if (asText(start).starts_with("RIFF")) {
+        if (!WebPGetInfo(start.data(), start.size(), &width, &height)) return 0;
+    } else if (asText(start).starts_with(kPngStart) && start.size() >= kPngStart.size() + 8) {
+        const auto bigEndianAt = [&](std::size_t at) {
+            return static_cast<long>(start[at]) << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3];
+        };
+        width = static_cast<int>(std::min(bigEndianAt(kPngStart.size()), 1L << 16));
+        height = static_cast<int>(std::min(bigEndianAt(kPngStart.size() + 4), 1L << 16));
+    }
+    return std::size_t{2} * kChannels * width * height;
+}
+
 std::optional<Image> Image::decode(ByteView encoded) {
     if (asText(encoded).starts_with("\x89PNG")) return decodePng(encoded);
     if (asText(encoded).starts_with("RIFF")) return decodeWebp(encoded);
@@ -267,8 +269,14 @@ std::optional<Image> Image::load(std::string_view fileName) {
 }
 
 void Image::discardInBackground(Image image) {
-    constexpr std::size_t kLeastBytes = std::size_t{1} << 20;
-    if (image.pixels.size() >= kLeastBytes) std::thread([discarded = std::move(image)] {}).detach();
+    // Smaller blocks go back to the heap, which is quick.
+    constexpr std::size_t kLeastBytes = std::size_t{4} << 20;
+    if (image.pixels.size() < kLeastBytes) return;
+    try {
+        std::thread([discarded = std::move(image)] {}).detach();
+    } catch (const std::system_error&) {
+        // Freed here, then.
+    }
 }
 
 Bytes Image::encodePng() const {

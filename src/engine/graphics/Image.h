@@ -18,6 +18,9 @@ struct Image {
 
     /// Decodes PNG or WebP; nothing when the bytes are neither, or damaged.
     static std::optional<Image> decode(ByteView encoded);
+    /// The memory that decoding takes, judged from the first 64 bytes of a file: the pixels, and as much again, the
+    /// working space of a lossless WebP. 0 when they tell no size.
+    static std::size_t decodingBytesOf(ByteView start);
     /// Reads and decodes a file. A missing or damaged one is reported.
     static std::optional<Image> load(std::string_view fileName);
     /// Has a file decoded on another core, for the `load` that is to follow. Preloads are decoded in the order asked,

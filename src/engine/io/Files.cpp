@@ -25,9 +25,10 @@ struct Folders {
     std::string writable;
 };
 
+/// Never destroyed, as decoding threads may still be reading while the program ends.
 Folders& folders() {
-    static Folders instance;
-    return instance;
+    static auto* const instance = new Folders;
+    return *instance;
 }
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;

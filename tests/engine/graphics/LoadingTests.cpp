@@ -35,6 +35,45 @@ void finishBackgroundLoading() {
     ASSERT_FALSE(frameCache().isLoadingInBackground());
 }
 
+TEST_F(Loading, DecodingMemoryIsJudgedFromTheStartOfTheFile) {
+    const Bytes png = painted(300, 200, [](int, int) { return kRed; }).encodePng();
+    // The start of a lossless WebP of 300 by 200, with an alpha channel: its header packs the sides less one.
+    Bytes webp(64);
+    const std::uint32_t sides = (300 - 1) | (200 - 1) << 14 | 1U << 28;
+    const std::uint8_t header[] = {'R',
+                                   'I',
+                                   'F',
+                                   'F',
+                                   0,
+                                   0,
+                                   1,
+                                   0,
+                                   'W',
+                                   'E',
+                                   'B',
+                                   'P',
+                                   'V',
+                                   'P',
+                                   '8',
+                                   'L',
+                                   0xf4,
+                                   0xff,
+                                   0,
+                                   0,
+                                   0x2f,
+                                   static_cast<std::uint8_t>(sides),
+                                   static_cast<std::uint8_t>(sides >> 8),
+                                   static_cast<std::uint8_t>(sides >> 16),
+                                   static_cast<std::uint8_t>(sides >> 24)};
+    std::ranges::copy(header, webp.begin());
+
+    constexpr std::size_t kWorking = 2 * 4 * 300 * 200;
+    EXPECT_EQ(Image::decodingBytesOf(Bytes(png.begin(), png.begin() + 64)), kWorking);
+    EXPECT_EQ(Image::decodingBytesOf(webp), kWorking);
+    EXPECT_EQ(Image::decodingBytesOf(Bytes(png.begin(), png.begin() + 20)), 0U);
+    EXPECT_EQ(Image::decodingBytesOf(asBytes("RIFF and then nothing of an image")), 0U);
+}
+
 TEST_F(Loading, PreloadedFileGivesWhatLoadingItDirectlyWould) {
     const Image picture = quarters(64);
     Bytes damaged = picture.encodePng();
