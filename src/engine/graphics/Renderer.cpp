@@ -35,15 +35,23 @@ void Renderer::command(const std::function<void()>& run) {
 }
 
 Image Renderer::readPixels(int x, int y, int width, int height) {
-    if (width <= 0 || height <= 0) return {};
+    Image image;
+    readPixels(x, y, width, height, image);
+    return image;
+}
+
+void Renderer::readPixels(int x, int y, int width, int height, Image& image) {
+    const bool some = width > 0 && height > 0;
+    image.width = some ? width : 0;
+    image.height = some ? height : 0;
+    const auto stride = static_cast<std::ptrdiff_t>(sizeof(Colour)) * image.width;
+    image.pixels.resize(stride * image.height);
+    if (image.pixels.empty()) return;
     flush();
-    const auto stride = static_cast<std::ptrdiff_t>(sizeof(Colour)) * width;
-    Image image{width, height, Bytes(stride * height)};
     const Vec2 corner = target_.viewport.origin + Vec2{x, y};
     glReadPixels(nearest(corner.x), nearest(corner.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     const auto row = [&](int index) { return image.pixels.begin() + index * stride; };
     for (int i = 0; i < height / 2; ++i) std::swap_ranges(row(i), row(i + 1), row(height - 1 - i));
-    return image;
 }
 
 void Renderer::setColourMask(bool red, bool green, bool blue, bool alpha) {

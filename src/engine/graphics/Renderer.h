@@ -42,6 +42,8 @@ public:
     void command(const std::function<void()>& run);
     /// Pixels of the current target, `x` and `y` from its lower-left corner.
     Image readPixels(int x, int y, int width, int height);
+    /// The same into `image`, whose memory is kept and only grows.
+    void readPixels(int x, int y, int width, int height, Image& image);
     void setColourMask(bool red, bool green, bool blue, bool alpha);
 
     /// Of the last whole frame.

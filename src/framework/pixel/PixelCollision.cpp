@@ -92,9 +92,9 @@ bool PixelCollision::overlapWithin(Sprite& spriteA, Sprite& spriteB, Vec2 corner
         renderSprite(spriteA, corner, true);
         renderSprite(spriteB, corner, false);
     });
-    const Image pixels = renderer().readPixels(0, 0, width, height);
+    renderer().readPixels(0, 0, width, height, readBuffer);
     renderTexture.end();
-    return holdsBothColours(pixels);
+    return holdsBothColours(readBuffer);
 }
 
 void PixelCollision::renderSprite(Sprite& sprite, Vec2 corner, bool isFirst) {

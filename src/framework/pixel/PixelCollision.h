@@ -40,6 +40,7 @@ private:
 
     mippo::Ref<mippo::Shader> program;
     mippo::RenderTexture renderTexture;
+    mippo::Image readBuffer;
 };
 
 }  // namespace frw
