@@ -68,9 +68,6 @@ std::optional<Image> decodeWebp(ByteView encoded) {
     return image;
 }
 
-/// Enough of a file to tell the size of the image from.
-constexpr long kHeaderBytes = 64;
-
 /// Decodes the preloaded files on threads of their own, in the order asked. Files are decoded side by side only while
 /// their working memory stays within a budget: the many small pictures of a screen go together, the largest sheets
 /// one or two at a time.
@@ -231,12 +228,17 @@ std::size_t Image::decodingBytesOf(ByteView start) {
     constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
     if (asText(start).starts_with("RIFF")) {
         if (!WebPGetInfo(start.data(), start.size(), &width, &height)) return 0;
-    } else if (asText(start).starts_with(kPngStart) && start.size() >= kPngStart.size() + 8) {
-        const auto bigEndianAt = [&](std::size_t at) {
-            return static_cast<long>(start[at]) << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3];
+    } else if (constexpr std::size_t kSideBytes = 4;
+               asText(start).starts_with(kPngStart) && start.size() >= kPngStart.size() + 2 * kSideBytes) {
+        // Far beyond what `allocate` takes, and small enough that the product cannot overflow.
+        constexpr long kLargestSide = 1L << 16;
+        const auto sideAt = [&](std::size_t at) {
+            const long side =
+                static_cast<long>(start[at]) << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3];
+            return static_cast<int>(std::min(side, kLargestSide));
         };
-        width = static_cast<int>(std::min(bigEndianAt(kPngStart.size()), 1L << 16));
-        height = static_cast<int>(std::min(bigEndianAt(kPngStart.size() + 4), 1L << 16));
+        width = sideAt(kPngStart.size());
+        height = sideAt(kPngStart.size() + kSideBytes);
     }
     return std::size_t{2} * kChannels * width * height;
 }
@@ -250,7 +252,7 @@ std::optional<Image> Image::decode(ByteView encoded) {
 void Image::preload(std::string_view fileName, std::function<void(const Image&)> whenDecoded) {
     if (preloads().contains(fileName)) return;
     // Only the start is read here: reading a large file whole would cost the frame that asks for it.
-    const Bytes header = files::readRange(fileName, 0, kHeaderBytes);
+    const Bytes header = files::readRange(fileName, 0, Image::kHeaderBytes);
     if (!header.empty()) preloads().add(fileName, header, std::move(whenDecoded));
 }
 

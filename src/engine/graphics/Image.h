@@ -18,8 +18,10 @@ struct Image {
 
     /// Decodes PNG or WebP; nothing when the bytes are neither, or damaged.
     static std::optional<Image> decode(ByteView encoded);
-    /// The memory that decoding takes, judged from the first 64 bytes of a file: the pixels, and as much again, the
-    /// working space of a lossless WebP. 0 when they tell no size.
+    /// Enough of the start of a file to tell the size of its picture from.
+    static constexpr long kHeaderBytes = 64;
+    /// The memory that decoding takes, judged from the first `kHeaderBytes` of a file: the pixels, and as much again,
+    /// the working space of a lossless WebP. 0 when they tell no size.
     static std::size_t decodingBytesOf(ByteView start);
     /// Reads and decodes a file. A missing or damaged one is reported.
     static std::optional<Image> load(std::string_view fileName);

@@ -38,7 +38,7 @@ void finishBackgroundLoading() {
 TEST_F(Loading, DecodingMemoryIsJudgedFromTheStartOfTheFile) {
     const Bytes png = painted(300, 200, [](int, int) { return kRed; }).encodePng();
     // The start of a lossless WebP of 300 by 200, with an alpha channel: its header packs the sides less one.
-    Bytes webp(64);
+    Bytes webp(Image::kHeaderBytes);
     const std::uint32_t sides = (300 - 1) | (200 - 1) << 14 | 1U << 28;
     const std::uint8_t header[] = {'R',
                                    'I',
@@ -68,7 +68,7 @@ TEST_F(Loading, DecodingMemoryIsJudgedFromTheStartOfTheFile) {
     std::ranges::copy(header, webp.begin());
 
     constexpr std::size_t kWorking = 2 * 4 * 300 * 200;
-    EXPECT_EQ(Image::decodingBytesOf(Bytes(png.begin(), png.begin() + 64)), kWorking);
+    EXPECT_EQ(Image::decodingBytesOf(Bytes(png.begin(), png.begin() + Image::kHeaderBytes)), kWorking);
     EXPECT_EQ(Image::decodingBytesOf(webp), kWorking);
     EXPECT_EQ(Image::decodingBytesOf(Bytes(png.begin(), png.begin() + 20)), 0U);
     EXPECT_EQ(Image::decodingBytesOf(asBytes("RIFF and then nothing of an image")), 0U);
