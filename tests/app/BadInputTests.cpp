@@ -73,14 +73,6 @@ const Resource kResources[] = {
      format("set %s %d\nopen CollectionScene", keys::kLanguage.name.c_str(), static_cast<int>(Language::Arabic))},
 };
 
-void linkAssetsInto(const fs::path& folder) {
-    const fs::path assets = playtest::assetsFolder() + "/";
-    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
-        const fs::path link = folder / entry.path().lexically_relative(assets);
-        entry.is_directory() ? static_cast<void>(fs::create_directory(link)) : fs::create_symlink(entry, link);
-    }
-}
-
 class DamagedAssets : public testing::TestWithParam<Resource> {
 protected:
     /// Plays with the resource replaced, or missing, and gives how many log lines name it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "playtest/driver/Driver.h"
 #include "playtest/driver/Options.h"
 
 namespace mippo {
@@ -33,6 +34,15 @@ std::string damaged(std::string bytes, std::mt19937& chance) {
 int damageRounds(int normally) {
     const char* wanted = std::getenv("MIPPO_FUZZ_ROUNDS");
     return wanted ? playtest::parseNumber<int>(wanted) : normally;
+}
+
+void linkAssetsInto(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path assets = playtest::assetsFolder() + "/";
+    for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+        const fs::path link = folder / entry.path().lexically_relative(assets);
+        entry.is_directory() ? static_cast<void>(fs::create_directory(link)) : fs::create_symlink(entry, link);
+    }
 }
 
 }  // namespace mippo

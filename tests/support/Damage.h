@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -10,5 +11,8 @@ std::string damaged(std::string bytes, std::mt19937& chance);
 
 /// How many rounds of damage a test plays: `normally`, or as many as MIPPO_FUZZ_ROUNDS says, for a long hunt.
 int damageRounds(int normally);
+
+/// Fills `folder` with links to the built assets, so that a test can put a damaged copy in place of one.
+void linkAssetsInto(const std::filesystem::path& folder);
 
 }  // namespace mippo
