@@ -56,6 +56,9 @@ const RunnerObstacle* RunnerPlayer::nextObstacle() const {
         if (child->x() < RunnerVod::kRunX) continue;
         const auto* obstacle = static_cast<const RunnerObstacle*>(child.get());
         if (obstacle->IsBonus() || obstacle->continuesTable() || answered_.contains(obstacle)) continue;
+        // The empty obstacle, which a damaged level also leaves in place of what it could not make, has nothing to
+        // tap.
+        if (answerTo(*obstacle).move == RunnerMove::Tap && !obstacle->collisionSprite()) continue;
         if (!nearest || obstacle->x() < nearest->x()) nearest = obstacle;
     }
     return nearest;
