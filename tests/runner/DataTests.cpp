@@ -1,6 +1,13 @@
+#include <filesystem>
+
+#include "engine/core/Format.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Stage.h"
 #include "runner/RunFixture.h"
 #include "runner/RunnerMath.h"
 #include "runner/course/PatternChoice.h"
+#include "support/Damage.h"
 
 namespace mippo {
 namespace {
@@ -67,8 +74,33 @@ TEST_F(DataTest, AShortOrMissingPatternRowIsLeftEmptyWithoutShiftingTheOthers) {
     ASSERT_EQ(pattern.size(), 3u);
     EXPECT_THAT(std::span(pattern[0]).first(4), ElementsAre("a", "", "f", ""));
     EXPECT_THAT(std::span(pattern[2]).first(4), ElementsAre("c", "", "h", ""));
-    EXPECT_EQ(log.count("skipped row 2 "), 1);
+    EXPECT_EQ(log.count("line 4: skipped row 2,"), 1);
     EXPECT_TRUE(Data::_readPattern("").empty());
+}
+
+TEST_F(DataTest, APatternIsNeverWiderThanAPieceOfARunCanBe) {
+    std::string row, rows;
+    for (int cell = 0; cell < 100'000; ++cell) row += " x";
+    for (int lane = 0; lane < kRunnerThemeCount * kLaneCount; ++lane) rows += row + "\n";
+    const Data::Pattern pattern = Data::_readPattern(rows, "wide.txt");
+    EXPECT_EQ(pattern.size(), 120u);
+    EXPECT_EQ(pattern.back().back(), "x");
+    expectBadResources(1);
+}
+
+TEST_F(DataTest, AnEntityThatMakesNothingIsReportedByItsLine) {
+    const LogCapture log;
+    EXPECT_TRUE(runnerData()._load(R"(<r>
+        <obstacle tag="a" entity="RunnerObstacleBox|b"/>
+        <obstacle tag="b" entity="RunnerObstacleTrap"/>
+        <obstacle tag="c" entity="b|RunnerObstacleHole"/>
+        <obstacle tag="d" entity="runnerobstaclebox"/>
+        <obstacle tag="e" entity="b|Teapot"/>
+        <obstacle tag="f" entity="RunnerObstacleBoks"/></r>)",
+                                   "stages.xml"));
+    EXPECT_EQ(log.count("stages.xml:6: the entity \"Teapot\""), 1);
+    EXPECT_EQ(log.count("stages.xml:7: the entity \"RunnerObstacleBoks\""), 1);
+    expectBadResources(2);
 }
 
 TEST_F(DataTest, ParametersTakeTheirStrongestValueAndUnknownOnesAreZero) {
@@ -86,8 +118,8 @@ TEST_F(DataTest, ParametersTakeTheirStrongestValueAndUnknownOnesAreZero) {
 
 TEST_F(DataTest, TheRunIsTwiceTheFilesSpeedLessItsCards) {
     runnerData()._load("<r><game speed='600'/></r>");
-    const auto speedWith = [](Card card) {
-        choose(card, 10);
+    const auto speedWith = [](Card card, int power = 10) {
+        choose(card, power);
         runnerData().ResetGame();
         runnerData().StartGame();
         return runnerData().GetCurrentSpeed();
@@ -95,6 +127,8 @@ TEST_F(DataTest, TheRunIsTwiceTheFilesSpeedLessItsCards) {
     EXPECT_EQ(speedWith(Card::BoxCheese), 1200);
     EXPECT_EQ(speedWith(Card::SlowerRun), 1092);
     EXPECT_EQ(speedWith(Card::SlightlySlowerRun), 960);
+    // From a damaged table: the run still moves.
+    EXPECT_EQ(speedWith(Card::SlowerRun, 10'000), 120);
 }
 
 TEST_F(DataTest, AWeightOfZeroIsNeverDrawn) {
@@ -104,6 +138,58 @@ TEST_F(DataTest, AWeightOfZeroIsNeverDrawn) {
     EXPECT_NEAR(draws[2], 300, 40);
     EXPECT_EQ(RunnerMath::RandomFrequecies({}), 0);
 }
+
+/// One value of a packaged file, put wrong.
+struct Wound {
+    const char* name;
+    const char* file;
+    std::string_view was;
+    std::string_view becomes;
+};
+
+constexpr char kStages[] = "common/quarmoStages.xml";
+constexpr char kBoxLesson[] = "common/patterns/03-lesson-box.txt";
+
+const Wound kWounds[] = {
+    {"NoSpeed", kStages, R"(<game speed="150"/>)", "<game/>"},
+    {"AbsurdSpeed", kStages, R"(speed="150")", R"(speed="1e30")"},
+    {"UnknownEntity", kStages, R"(entity="RunnerObstacleBox")", R"(entity="RunnerObstacleBoks")"},
+    {"UnknownTag", kBoxLesson, "Box", "Bok"},
+    {"NoTimeToRecover", "common/quarmoConfig.xml", R"("game_time_to_restore_after_hit" float="2")",
+     R"("game_time_to_restore_after_hit" float="0")"},
+};
+
+class DamagedRunnerData : public EngineTest, public testing::WithParamInterface<Wound> {};
+
+TEST_P(DamagedRunnerData, IsReportedByFileAndLineAndTheBotStillPlaysTheRunToItsEnd) {
+    const Wound& wound = GetParam();
+    const TempFolder assets;
+    linkAssetsInto(assets.path());
+    std::string text = files::readText(playtest::assetsFolder() + "/" + wound.file).value();
+    const std::size_t at = text.find(wound.was);
+    ASSERT_NE(at, std::string::npos);
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    text.replace(at, wound.was.size(), wound.becomes);
+    std::filesystem::remove(assets.path(wound.file));
+    assets.write(wound.file, text);
+
+    const LogCapture log;
+    // Fonts are found once a process, and must outlast this folder.
+    make<Label>("Mippo", TextStyle{});
+    files::setSearchPaths({assets.path()});
+    driver.launch();
+    driver.startLevel(Utils::levelAt(lesson::kTutorialBox, LevelMode::Runner));
+    RunnerPlayer player(driver, 1);
+    for (const double deadline = driver.seconds() + 240; !stage().isChangingScene() && driver.seconds() < deadline;) {
+        player.step();
+    }
+    EXPECT_TRUE(stage().isChangingScene()) << "the run does not end";
+    EXPECT_EQ(log.count(format("%s:%ld: ", wound.file, line)), 1);
+    expectBadResources(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedRunnerData, testing::ValuesIn(kWounds),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST(RunnerTheme, TheGardenAndThenTheMousesHouseJoinTheRound) {
     using enum RunnerTheme;

@@ -14,6 +14,8 @@ namespace mippo {
 namespace {
 
 constexpr float kStepInterval = 1.0f / 60;
+/// The most per cent that cards take off the run; more, from a damaged table or save, would stop it for good.
+constexpr int kMostSlowing = 90;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void RunnerGameData::ResetGame() {
 void RunnerGameData::StartGame() {
     reportRunnerEvent("RunnerPlay");
     const int cards = utils().hasCard(Card::SlowerRun) + utils().hasCard(Card::SlightlySlowerRun);
-    const auto percentLeft = static_cast<float>(100 - std::max(cards, 0));
+    const auto percentLeft = static_cast<float>(100 - std::clamp(cards, 0, kMostSlowing));
     tuning_.speed = std::round(percentLeft * (tuning_.speed + baseTuning_.speed) / 100 - 0.4f);
     tuning_.stageIndex = 0;
     speedIncrement_ = 0;

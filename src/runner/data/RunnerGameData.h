@@ -27,6 +27,8 @@ enum class BonusType { None = -1, Letter = 0, Cheese = 1, Immortality = 2, Boost
 inline constexpr int kCoinsPerCheese = 5;
 /// The rows of one theme in a pattern; lane 1 is the highest.
 inline constexpr int kLaneCount = 7;
+/// A pattern cell that stands for nothing, and costs nothing, unlike the empty obstacle ".".
+inline constexpr std::string_view kEmptyCell = "-";
 
 /// The runner's data files, and the speed of the run. It lives from launch to exit; reach it through `runnerData()`.
 class RunnerGameData final : public RefCounted,
@@ -59,19 +61,21 @@ public:
     RunnerGameData();
     ~RunnerGameData() override;
 
-    // The data files (RunnerGameDataFiles.cpp). Malformed elements are logged and skipped.
+    // The data files (RunnerGameDataFiles.cpp). Malformed elements are skipped, values that play cannot work with
+    // are replaced, and tags and entities that make nothing are left so; each is reported as damage to a line of the
+    // named file, or only logged when the text comes from no file.
 
     /// These read a file of "common/"; a missing one changes nothing.
     void load(const std::string& fileName);
     void loadParameters(const std::string& fileName);
     /// These add to the tables; false, with nothing changed, when the text is no XML document.
-    bool _load(std::string_view xml);
-    bool _loadParameters(std::string_view xml);
+    bool _load(std::string_view xml, std::string_view source = {});
+    bool _loadParameters(std::string_view xml, std::string_view source = {});
     /// These take the path as it stands; false when the file does not open. One that is no XML is reported.
     bool _loadFromDisk(const std::string& path);
     bool _loadParametersFromDisk(const std::string& path);
-    /// A row that is missing or shorter than the first is left empty, and logged, or reported as damage to the named
-    /// file.
+    /// A row that is missing or shorter than the first is left empty. Columns beyond what a run could ever lay out
+    /// are dropped.
     static Pattern _readPattern(std::string_view text, std::string_view fileName = {});
 
     /// Each gives null when there is none.
@@ -131,10 +135,23 @@ private:
     template <class Value>
     using ByName = std::map<std::string, Value, std::less<>>;
 
+    /// A line of a pattern file, split into cells.
+    struct PatternRow {
+        int line = 0;
+        std::vector<std::string> cells;
+    };
+
     void loadPackagedFiles();
-    void readDefinition(const TiXmlElement& element);
-    void readStage(const TiXmlElement& element);
+    void readGame(const TiXmlElement& element, std::string_view source);
+    void readDefinition(const TiXmlElement& element, std::string_view source);
+    /// Whether laying out the entity of a definition that has that many makes anything.
+    bool makesObstacle(std::string_view entity, std::size_t entityCount) const;
+    void readStage(const TiXmlElement& element, std::string_view source);
     void loadPatterns();
+    /// The rows of a pattern; missing ones are empty.
+    static std::vector<PatternRow> patternRows(std::string_view text);
+    static Pattern patternOf(const std::vector<PatternRow>& rows, std::string_view source);
+    void reportUnknownTags(const Pattern& pattern, const std::vector<PatternRow>& rows, std::string_view source) const;
     template <class Number>
     Number parameterAs(std::string_view name) const;
     void holdSlowMotion(float value);

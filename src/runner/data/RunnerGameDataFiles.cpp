@@ -1,6 +1,7 @@
 // The stages file, the config file and the pattern files.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Format.h"
@@ -10,6 +11,7 @@
 #include "framework/text/TextUtil.h"
 #include "framework/xml/Xml.h"
 #include "runner/data/RunnerGameData.h"
+#include "runner/obstacles/ObstacleFactory.h"
 
 namespace mippo {
 namespace {
@@ -35,8 +37,42 @@ const TiXmlElement* parseRoot(TiXmlDocument& document, std::string_view xml) {
     return frw::xml::LoadFile(document, xml) ? document.FirstChildElement() : nullptr;
 }
 
-void logSkipped(const TiXmlElement& element, const char* lack) {
-    logError(format("runner data: skipped the <%s> in line %d, which has no %s", element.Value(), element.Row(), lack));
+/// A pattern wider than this is no piece of a run but a damaged file, which would lay out without end.
+constexpr std::size_t kMostColumns = 120;
+/// Points a second. Twenty times the packaged pace: beyond it, a run is over before a hand could answer anything.
+constexpr float kFastestSpeed = 3000;
+
+/// The values of the config file that play depends on, and what they may be. Beyond these, a run stops for good
+/// or cannot be played.
+struct Tuning {
+    std::string_view name;
+    float least;
+    float most;
+};
+constexpr float kLongestFrame = 1;
+constexpr float kLongestRest = 5;
+constexpr Tuning kTunings[] = {
+    {"runner_increment_speed_after_value", 0, kFastestSpeed},
+    {"vod_animation_run_speed", 0, kLongestFrame},
+    {"vod_animation_run_faster_speed", 0, kLongestFrame},
+    {"vod_animation_jump_up_speed", 0, kLongestFrame},
+    {"vod_animation_jump_down_speed", 0, kLongestFrame},
+    {"vod_animation_stumble_anim_speed", 0, kLongestFrame},
+    {"vod_animation_dash_speed", 0, kLongestFrame},
+    {"vod_animation_stumble_speed", 0, kLongestRest},
+    {"vod_animation_dash_delay", 0, kLongestRest},
+    // With no time to rise back in, the world would stay stopped after the first hit.
+    {"game_time_to_restore_after_hit", 0.1f, kLongestRest * 6},
+};
+
+/// Reports a line of a data file as damaged; where the text came from no file, the line is only logged.
+void reportLine(std::string_view source, int line, const std::string& reason) {
+    if (source.empty()) return logError(format("runner data: line %d: %s", line, reason.c_str()));
+    reportBadResource(format("%.*s:%d", static_cast<int>(source.size()), source.data(), line), reason);
+}
+
+void logSkipped(std::string_view source, const TiXmlElement& element, const char* lack) {
+    reportLine(source, element.Row(), format("skipped the <%s>, which has no %s", element.Value(), lack));
 }
 
 template <class Number>
@@ -53,6 +89,21 @@ std::string valueOf(const TiXmlElement& element) {
     float fraction = 0;
     frw::xml::Attribute(element, "float", &fraction);
     return bytesOf(fraction);
+}
+
+/// The value, brought within the bounds of its tuning, if it has one.
+std::string checkedValueOf(const TiXmlElement& element, std::string_view name, std::string_view source) {
+    std::string value = valueOf(element);
+    const auto* tuning = std::ranges::find(kTunings, name, &Tuning::name);
+    if (tuning == std::end(kTunings)) return value;
+    float number = 0;
+    std::memcpy(&number, value.data(), std::min(sizeof number, value.size()));
+    const float bounded = std::isnan(number) ? tuning->least : std::clamp(number, tuning->least, tuning->most);
+    if (bounded == number) return value;
+    reportLine(source, element.Row(),
+               format("%.*s is %g, and plays as %g, the nearest that works", static_cast<int>(name.size()), name.data(),
+                      number, bounded));
+    return bytesOf(bounded);
 }
 
 }  // namespace
@@ -72,50 +123,77 @@ void RunnerGameData::loadParameters(const std::string& fileName) { _loadParamete
 
 bool RunnerGameData::_loadFromDisk(const std::string& path) {
     return withFile(path, [&](std::string_view xml) {
-        if (!_load(xml)) reportBadResource(path, kNotXml);
+        if (!_load(xml, path)) reportBadResource(path, kNotXml);
     });
 }
 
 bool RunnerGameData::_loadParametersFromDisk(const std::string& path) {
     return withFile(path, [&](std::string_view xml) {
-        if (!_loadParameters(xml)) reportBadResource(path, kNotXml);
+        if (!_loadParameters(xml, path)) reportBadResource(path, kNotXml);
     });
 }
 
-bool RunnerGameData::_load(std::string_view xml) {
+bool RunnerGameData::_load(std::string_view xml, std::string_view source) {
     TiXmlDocument document;
     const TiXmlElement* root = parseRoot(document, xml);
     if (!root) return false;
 
-    for (const TiXmlElement* game : children(root, "game")) {
-        frw::xml::Attribute(*game, "speed", &baseTuning_.speed);
-        frw::xml::Attribute(*game, "inc_every_level", &baseTuning_.increasePerLevel);
-        frw::xml::Attribute(*game, "height_for_new_obstacle", &baseTuning_.heightForNewObstacle);
+    for (const TiXmlElement* game : children(root, "game")) readGame(*game, source);
+    for (const TiXmlElement* definition : children(root, "obstacle")) readDefinition(*definition, source);
+    // Only once all are read: an entity may name a definition further down.
+    for (const TiXmlElement* definition : children(root, "obstacle")) {
+        const char* entity = definition->Attribute("entity");
+        const std::vector<std::string> entities = util::split(entity ? entity : "", "|");
+        const auto unmade = std::ranges::find_if(
+            entities, [&](const std::string& name) { return !makesObstacle(name, entities.size()); });
+        if (unmade != entities.end()) {
+            reportLine(source, definition->Row(),
+                       format("the entity \"%s\" makes no obstacle, so its cells stay empty", unmade->c_str()));
+        }
     }
-    for (const TiXmlElement* definition : children(root, "obstacle")) readDefinition(*definition);
-    for (const TiXmlElement* stage : children(root, "stage")) readStage(*stage);
+    for (const TiXmlElement* stage : children(root, "stage")) readStage(*stage, source);
     return true;
 }
 
-void RunnerGameData::readDefinition(const TiXmlElement& element) {
+void RunnerGameData::readGame(const TiXmlElement& element, std::string_view source) {
+    const float speedBefore = baseTuning_.speed;
+    frw::xml::Attribute(element, "speed", &baseTuning_.speed);
+    frw::xml::Attribute(element, "inc_every_level", &baseTuning_.increasePerLevel);
+    frw::xml::Attribute(element, "height_for_new_obstacle", &baseTuning_.heightForNewObstacle);
+    // A speed of 0, which a missing or misspelt one reads as, would make a run that never ends.
+    if (baseTuning_.speed > 0 && baseTuning_.speed <= kFastestSpeed) return;
+    reportLine(source, element.Row(),
+               format("the speed %g is no pace to run at, so the run keeps %g", baseTuning_.speed, speedBefore));
+    baseTuning_.speed = speedBefore;
+}
+
+bool RunnerGameData::makesObstacle(std::string_view entity, std::size_t entityCount) const {
+    const auto isType = [](std::string_view name) { return findObstacleFactory(name) != nullptr; };
+    if (entityCount == 1) return isType(entity);
+    const Obstacle* drawn = GetObstacleByName(entity);
+    if (!drawn) drawn = GetObstacleByTag(entity);
+    return drawn && std::ranges::all_of(drawn->entities, isType);
+}
+
+void RunnerGameData::readDefinition(const TiXmlElement& element, std::string_view source) {
     const char* tag = element.Attribute("tag");
     const char* entities = element.Attribute("entity");
-    if (!tag) return logSkipped(element, "tag");
+    if (!tag) return logSkipped(source, element, "tag");
 
     Obstacle definition{.tag = tag, .entities = util::split(entities ? entities : "", "|")};
-    if (definition.entities.empty()) return logSkipped(element, "entity");
+    if (definition.entities.empty()) return logSkipped(source, element, "entity");
     frw::xml::Attribute(element, "speed", &definition.speed);
     frw::xml::Attribute(element, "destructible", &definition.destructible);
     if (element.Attribute("malus_time")) frw::xml::Attribute(element, "malus_time", &definition.malusTime);
     definitions_.try_emplace(tag, std::move(definition));
 }
 
-void RunnerGameData::readStage(const TiXmlElement& element) {
+void RunnerGameData::readStage(const TiXmlElement& element, std::string_view source) {
     Stage& stage = stages_.emplace_back();
     for (const TiXmlElement* entry : children(&element, "pattern")) {
         const char* file = entry->Attribute("file");
         if (!file) {
-            logSkipped(*entry, "file");
+            logSkipped(source, *entry, "file");
             continue;
         }
         entry->QueryIntAttribute("diff", &stage.emplace_back(PatternFile{file}).difficulty);
@@ -124,42 +202,77 @@ void RunnerGameData::readStage(const TiXmlElement& element) {
     patternLoadPending_ = true;
 }
 
-bool RunnerGameData::_loadParameters(std::string_view xml) {
+bool RunnerGameData::_loadParameters(std::string_view xml, std::string_view source) {
     TiXmlDocument document;
     const TiXmlElement* root = parseRoot(document, xml);
     for (const TiXmlElement* entry : children(root, "map")) {
         if (const char* name = entry->Attribute("name")) {
-            parameters_.try_emplace(name, valueOf(*entry));
+            parameters_.try_emplace(name, checkedValueOf(*entry, name, source));
         } else {
-            logSkipped(*entry, "name");
+            logSkipped(source, *entry, "name");
         }
     }
     return root != nullptr;
 }
 
 void RunnerGameData::loadPatterns() {
-    for (auto& entry : patterns_) {
-        const std::string path = kFolder + entry.first;
-        withFile(path, [&](std::string_view text) { entry.second = _readPattern(text, path); });
+    for (auto& [file, pattern] : patterns_) {
+        const std::string path = kFolder + file;
+        withFile(path, [&](std::string_view text) {
+            const std::vector<PatternRow> rows = patternRows(text);
+            pattern = patternOf(rows, path);
+            reportUnknownTags(*pattern, rows, path);
+        });
+    }
+}
+
+void RunnerGameData::reportUnknownTags(const Pattern& pattern, const std::vector<PatternRow>& rows,
+                                       std::string_view source) const {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (const PatternNode& column : pattern) {
+            const std::string& tag = column[row];
+            if (tag.empty() || tag == kEmptyCell || GetObstacleByTag(tag)) continue;
+            reportLine(source, rows[row].line,
+                       format("no obstacle has the tag \"%s\", so the cell stays empty", tag.c_str()));
+            break;
+        }
     }
 }
 
 RunnerGameData::Pattern RunnerGameData::_readPattern(std::string_view text, std::string_view fileName) {
-    std::vector<std::string> rows = util::split(text, "\n");
-    rows.resize(std::tuple_size_v<PatternNode>);
+    return patternOf(patternRows(text), fileName);
+}
 
-    Pattern pattern(util::split(rows.front(), " ").size());
+std::vector<RunnerGameData::PatternRow> RunnerGameData::patternRows(std::string_view text) {
+    std::vector<PatternRow> rows;
+    int line = 1;
+    for (std::size_t start = 0; start < text.size() && rows.size() < std::tuple_size_v<PatternNode>; ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        // Blank lines do not count as rows.
+        if (end > start) rows.push_back({line, util::split(text.substr(start, end - start), " ")});
+        start = end + 1;
+    }
+    // Missing rows are blamed on the end of the file.
+    rows.resize(std::tuple_size_v<PatternNode>, PatternRow{rows.empty() ? 1 : rows.back().line + 1});
+    return rows;
+}
+
+RunnerGameData::Pattern RunnerGameData::patternOf(const std::vector<PatternRow>& rows, std::string_view source) {
+    const PatternRow& first = rows.front();
+    std::size_t width = first.cells.size();
+    if (width > kMostColumns) {
+        reportLine(source, first.line,
+                   format("the first row has %zu cells, and only the first %zu are laid out", width, kMostColumns));
+        width = kMostColumns;
+    }
+    Pattern pattern(width);
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::vector<std::string> cells = util::split(rows[row], " ");
-        if (cells.size() < pattern.size()) {
-            if (fileName.empty()) {
-                logError(format("runner data: skipped row %zu of a pattern, which is shorter than the first", row + 1));
-            } else {
-                reportBadResource(fileName, format("skipped row %zu, which is shorter than the first", row + 1));
-            }
+        const std::vector<std::string>& cells = rows[row].cells;
+        if (cells.size() < width) {
+            reportLine(source, rows[row].line, format("skipped row %zu, which is shorter than the first", row + 1));
             continue;
         }
-        for (std::size_t column = 0; column < pattern.size(); ++column) pattern[column][row] = cells[column];
+        for (std::size_t column = 0; column < width; ++column) pattern[column][row] = cells[column];
     }
     return pattern;
 }
