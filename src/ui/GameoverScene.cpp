@@ -1,6 +1,7 @@
 #include "ui/GameoverScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "services/Services.h"
@@ -28,12 +29,6 @@ constexpr StarReveal kStarReveals[kMaxStars] = {
     {3.0f, {240, 120}, "sfx_rank3.mp3"},
 };
 
-void returnToMenu() {
-    Utils::stopMusic();
-    utils().playMusic(sounds::kMenuMusic, true);
-    routes::showMenu();
-}
-
 }  // namespace
 
 Ref<Scene> GameoverScene::createScene(const LevelResult& result) {
@@ -45,7 +40,8 @@ GameoverScene::GameoverScene(const LevelResult& result)
     : won(result.won), starCount(result.stars), level_(store.get(keys::kCurLevel)) {
     utils().updateTextures(SheetKind::Menus);
     addChild(BackgroundAnim::createBackgroundAnim(won ? Backdrop::Victory : Backdrop::Defeat));
-    listenToBackKey(returnToMenu);
+    // Once a button has begun to leave for a level or a shop, the back key still goes to the menu instead.
+    listenToBackKey([this] { returnToMenu(); }, WhileLeaving::Hears);
     startScene(result);
 }
 
@@ -168,6 +164,14 @@ MenuItem* GameoverScene::addRisingButton(std::string_view frameName, Button butt
     MenuItem* item = addButton(*buttonMenu, frameName, {0, kStartY}, onTap, anchor::kBottom);
     item->run(sequence(delay(wait), moveBy(0.3f, {0, kScreenMargin - kStartY})));
     return item;
+}
+
+void GameoverScene::returnToMenu() {
+    // A second menu on its way would only replace the first.
+    if (std::exchange(menuComing_, true)) return;
+    Utils::stopMusic();
+    utils().playMusic(sounds::kMenuMusic, true);
+    routes::showMenu();
 }
 
 void GameoverScene::menuPressed(Button button) {

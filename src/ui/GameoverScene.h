@@ -61,8 +61,10 @@ private:
     void showTitle();
     void showButtons(bool canReplay);
     MenuItem* addRisingButton(std::string_view frameName, Button button, float wait);
+    void returnToMenu();
 
     const LevelId level_;
+    bool menuComing_ = false;
 };
 
 }  // namespace mippo

@@ -17,26 +17,33 @@ struct Probe : Layer {
     int arrivals = 0;
 };
 
-TEST_F(Scenes, AMoveInStartsAWindowAwayUpdatesBothScenesAndTakesNoInput) {
+TEST_F(Scenes, AMoveInStartsAWindowAwayUpdatesBothScenesAndTakesOnlyTheKeysThatTheSceneLeftStillHears) {
     Probe* outgoing = scene->addChild(make<Probe>());
+    outgoing->listenToBackKey(note("outgoing"));
+    outgoing->listenToBackKey(note("outgoing, leaving"), WhileLeaving::Hears);
+    outgoing->listenToTouches({.began = [this](const Touch&) { return heard.emplace_back("touch"), true; }});
     const auto incoming = make<Probe>();
     incoming->run(place({0, 5}));
     incoming->listenToBackKey(note("back"));
+    incoming->listenToBackKey(note("back, leaving"), WhileLeaving::Hears);
     stage().push(make<Scene>(incoming), moveInFromRight());
     EXPECT_EQ(stage().runningScene(), scene);
+    stage().keyReleased(Key::Back);
 
     frames(30);
     stage().keyReleased(Key::Back);
+    tap({50, 50});
     EXPECT_EQ(incoming->seenAt.front(), Vec2(1000, 5));
     EXPECT_EQ(incoming->arrivals, 0);
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("outgoing, leaving", "outgoing, leaving"));
 
+    heard.clear();
     frames(5);
     stage().keyReleased(Key::Back);
     EXPECT_EQ(incoming->seenAt.back(), Vec2(0, 5));
     EXPECT_EQ(incoming->arrivals, 1);
     EXPECT_EQ(outgoing->seenAt.size(), 30u);
-    EXPECT_THAT(heard, ElementsAre("back"));
+    EXPECT_THAT(heard, ElementsAre("back", "back, leaving"));
 }
 
 TEST_F(Scenes, ReplacedScenesAreReleasedAndPoppingTheLastEndsTheProgram) {

@@ -59,6 +59,31 @@ TEST_F(HeroTest, AJumpLastsASecondAndTheLastSwipeInTheAirFollowsIt) {
     EXPECT_EQ(hero().state, HeroState::Sliding);
 }
 
+TEST_F(HeroTest, ASwipeWhileHeRunsInIsNeverDoneOnALaterLanding) {
+    const Vec2 thumb{500, 300};
+    for (const HeroState early : {HeroState::Entering, HeroState::Settling}) {
+        for (const Vec2 stroke : {Vec2{0, 90}, Vec2{90, 0}, Vec2{0, -90}}) {
+            start(kHouse);
+            course().layOutRun(1e6f);
+            untilState(early);
+            // Quicker than a hand, so that it falls in the few frames that he settles for.
+            driver.touchDown(thumb);
+            driver.touchUp(thumb + stroke);
+            until([] { return course().started; });
+            std::vector<HeroState> states{hero().state};
+            driver.afterEachFrame([&] {
+                if (states.back() != hero().state) states.push_back(hero().state);
+            });
+            perform(RunnerMove::Jump);
+            driver.wait(2.5f);
+            driver.afterEachFrame({});
+            using enum HeroState;
+            EXPECT_EQ(states, std::vector({Running, Jumping, Falling, Running}))
+                << static_cast<int>(early) << ": " << stroke.x << ", " << stroke.y;
+        }
+    }
+}
+
 TEST_F(HeroTest, ASprintEndsByItselfOrWithAHit) {
     startClear();
     const float usual = runnerData().GetCurrentSpeed();

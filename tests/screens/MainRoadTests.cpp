@@ -48,7 +48,8 @@ TEST_F(MainRoad, TheMapScrollsFlicksAndStopsAtItsEdges) {
     open("MapScene");
     driver.drag(1, {{300, 300}, {700, 600}});
     EXPECT_EQ(map().position(), Vec2(0, 0));
-    driver.drag(1, {{700, 600}, {100, 300}});
+    // 300 points a second is too slow to glide.
+    driver.drag(2, {{700, 600}, {100, 300}});
     calmDown();
     EXPECT_EQ(map().position(), Vec2(-600, -300));
 
@@ -60,9 +61,28 @@ TEST_F(MainRoad, TheMapScrollsFlicksAndStopsAtItsEdges) {
     EXPECT_NEAR(map().x(), -300, 20);
 }
 
+TEST_F(MainRoad, AFlickGlidesAsFarWhicheverWayItGoes) {
+    open("MapScene");
+    const Vec2 middle = windowSize().centre() - Vec2{map().width(), map().height()} / 2;
+    for (const Vec2 stroke : {Vec2{150, 0}, Vec2{-150, 0}, Vec2{0, 150}, Vec2{0, -150}}) {
+        store.set(keys::kLastMapX, static_cast<int>(middle.x));
+        store.set(keys::kLastMapY, static_cast<int>(middle.y));
+        open("MapScene");
+        const Vec2 before = map().position();
+        // A tenth of a second's worth of its speed, 600 points a second.
+        driver.drag(0.25f, {{500, 300}, Vec2{500, 300} + stroke});
+        calmDown();
+        EXPECT_LT(map().position().distanceTo(before + stroke * 1.4f), 1) << stroke.x << ", " << stroke.y;
+    }
+}
+
 TEST_F(MainRoad, OnlyAShortTapOnARealNodeStartsALevel) {
     open("MapScene");
-    driver.drag(0.6f, {placeOf(1012), placeOf(1012) + Vec2{5, 0}});
+    for (const Vec2 drift : {Vec2{5, 0}, Vec2{-5, 0}, Vec2{0, 5}, Vec2{0, -5}}) {
+        driver.drag(0.6f, {placeOf(1012), placeOf(1012) + drift});
+        calmDown();
+        EXPECT_EQ(driver.find<LoadingAnim>(), nullptr) << drift.x << ", " << drift.y;
+    }
     // Nodes without a building must not lie in wait at the map's top-left corner.
     for (int i = 0; i < 6; ++i) driver.drag(1, {{300, 600}, {800, 50}});
     driver.tap({5, 635});

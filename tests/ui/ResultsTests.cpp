@@ -79,5 +79,26 @@ TEST_F(Results, NextMovesOnAndTheMenuReleasesEverySceneUnderIt) {
     EXPECT_EQ(audio::playingMusic(), sounds::kMenuMusic);
 }
 
+TEST_F(Results, TheBackKeyGoesToTheMenuAlsoOnceAButtonHasBegunToLeave) {
+    const struct {
+        LevelId level;
+        std::string_view button;
+        float waitBeforeBack;
+    } cases[] = {
+        {1012, "button_replay", 0}, {1012, "button_replay", 0.3f}, {1052, "button_replay", 0.3f},
+        {1012, "button_skip", 0},   {1052, "button_abort", 0.3f},
+    };
+    for (const auto& [level, button, waitBeforeBack] : cases) {
+        finish(level, {.won = true, .stars = 3});
+        driver.wait(2);
+        driver.press(button);
+        driver.wait(waitBeforeBack);
+        driver.back();
+        driver.wait(1);
+        EXPECT_EQ(std::pair(driver.sceneName(), stage().sceneCount()), std::pair(std::string("MenuScene"), 1))
+            << level << " " << button << " " << waitBeforeBack;
+    }
+}
+
 }  // namespace
 }  // namespace mippo

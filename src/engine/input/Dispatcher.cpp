@@ -64,10 +64,15 @@ void Dispatcher::finish(const Finger& finger, bool lifted) {
     }
 }
 
-void Dispatcher::keyReleased(Node& root, Key key) {
+void Dispatcher::keyReleased(Node& root, Key key) { offerKey(root, key, false); }
+
+void Dispatcher::keyReleasedWhileLeaving(Node& root, Key key) { offerKey(root, key, true); }
+
+void Dispatcher::offerKey(Node& root, Key key, bool onlyWhileLeaving) {
     for (const auto& node : listeningNodes(root)) {
-        for (const auto& handler : std::vector(node->listeners_->keys)) {
-            if (node->isActive()) notify(*node, handler, key);
+        for (const auto& [handler, whileLeaving] : std::vector(node->listeners_->keys)) {
+            const bool hears = !onlyWhileLeaving || whileLeaving == WhileLeaving::Hears;
+            if (hears && node->isActive()) notify(*node, handler, key);
         }
     }
 }

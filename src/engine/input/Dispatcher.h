@@ -12,8 +12,13 @@ namespace mippo {
 
 /// What one node listens to. Handlers are shared, so that one survives its own removal until it returns.
 struct Listeners {
+    struct Keys {
+        std::function<void(Key)> handler;
+        WhileLeaving whileLeaving = WhileLeaving::Deaf;
+    };
+
     std::vector<std::shared_ptr<TouchListener>> touches;
-    std::vector<std::function<void(Key)>> keys;
+    std::vector<Keys> keys;
     std::multimap<std::string, std::function<void()>, std::less<>> events;
 };
 
@@ -26,6 +31,8 @@ public:
     void cancelTouches();
 
     static void keyReleased(Node& root, Key key);
+    /// Only to the listeners that hear keys while their scene is being left.
+    static void keyReleasedWhileLeaving(Node& root, Key key);
     static void send(Node& root, std::string_view event);
 
 private:
@@ -38,6 +45,7 @@ private:
         std::vector<Claim> claims;
     };
 
+    static void offerKey(Node& root, Key key, bool onlyWhileLeaving);
     static std::vector<Ref<Node>> listeningNodes(Node& root);
     static void collectListeningNodes(Node& node, std::vector<Ref<Node>>& found);
     /// True when a listener of the node swallowed the touch.

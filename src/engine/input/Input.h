@@ -28,4 +28,7 @@ struct TouchListener {
 
 enum class Key { Other = 0, Back = 6 };
 
+/// Keys are off while the scene changes; a listener may still hear them on the scene that is being left.
+enum class WhileLeaving { Deaf, Hears };
+
 }  // namespace mippo

@@ -273,12 +273,16 @@ void Node::listenToTouches(TouchListener listener) {
     listeners().touches.push_back(std::make_shared<TouchListener>(std::move(listener)));
 }
 
-void Node::listenToKeys(std::function<void(Key)> handler) { listeners().keys.push_back(std::move(handler)); }
+void Node::listenToKeys(std::function<void(Key)> handler, WhileLeaving whileLeaving) {
+    listeners().keys.push_back({std::move(handler), whileLeaving});
+}
 
-void Node::listenToBackKey(std::function<void()> handler) {
-    listenToKeys([handler = std::move(handler)](Key key) {
-        if (key == Key::Back) handler();
-    });
+void Node::listenToBackKey(std::function<void()> handler, WhileLeaving whileLeaving) {
+    listenToKeys(
+        [handler = std::move(handler)](Key key) {
+            if (key == Key::Back) handler();
+        },
+        whileLeaving);
 }
 
 void Node::listenTo(std::string_view event, std::function<void()> handler) {

@@ -179,8 +179,8 @@ public:
 
     void listenToTouches(TouchListener listener);
     /// Called when a key is released.
-    void listenToKeys(std::function<void(Key)> handler);
-    void listenToBackKey(std::function<void()> handler);
+    void listenToKeys(std::function<void(Key)> handler, WhileLeaving whileLeaving = WhileLeaving::Deaf);
+    void listenToBackKey(std::function<void()> handler, WhileLeaving whileLeaving = WhileLeaving::Deaf);
     /// Called by `Stage::send`.
     void listenTo(std::string_view event, std::function<void()> handler);
 

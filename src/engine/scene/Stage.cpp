@@ -41,6 +41,11 @@ void Stage::pop() {
 
 bool Stage::isChangingScene() const { return leaving_ || (!stack_.empty() && stack_.back() != running_); }
 
+Scene* Stage::sceneBeingLeft() const {
+    if (!stack_.empty() && stack_.back() != running_) return running_;
+    return leaving_;
+}
+
 Size Stage::windowSize() const { return {std::ceil(screen_.width * design_.height / screen_.height), design_.height}; }
 
 void Stage::send(std::string_view event) {
@@ -122,7 +127,8 @@ void Stage::touchEnded(int id, Vec2 location) {
 }
 
 void Stage::keyReleased(Key key) {
-    if (takesInput()) Dispatcher::keyReleased(*running_, key);
+    if (takesInput()) return Dispatcher::keyReleased(*running_, key);
+    if (Scene* left = sceneBeingLeft()) Dispatcher::keyReleasedWhileLeaving(*left, key);
 }
 
 Stage& stage() {

@@ -35,7 +35,8 @@ public:
     /// The scene on show; during a move-in, the one coming in.
     Scene* runningScene() const { return running_; }
     int sceneCount() const { return static_cast<int>(stack_.size()); }
-    /// A change of scene has been asked for or is under way; input is off meanwhile.
+    /// A change of scene has been asked for or is under way; input is off meanwhile, but for the keys that the scene
+    /// being left hears while it goes (`WhileLeaving::Hears`).
     bool isChangingScene() const;
 
     /// While paused, nothing is stepped.
@@ -75,6 +76,8 @@ public:
 
 private:
     bool takesInput() const { return running_ && !isChangingScene(); }
+    /// The scene that a change asked for, or one under way, takes off the stage.
+    Scene* sceneBeingLeft() const;
     void changeScene();
     void slideIncomingScene();
     void finishTransition();

@@ -131,6 +131,8 @@ void RunnerVod::settle(float dt) {
     setX(kRunX);
     RunnerGameEvent::EventStartObstacles.send();
     state = HeroState::Running;
+    // A swipe made while he ran in came before the run: kept, it would follow the player's first jump unasked.
+    queuedAction = QueuedAction::Run;
 }
 
 void RunnerVod::stepImmortality(float dt) {

@@ -78,15 +78,11 @@ Vec2 MapScene::clampScroll(Vec2 position) const {
 
 bool MapScene::onTouchBegan(const Touch& touch) {
     map_->stopAllActions();
-    drag_ = {.mapStart = map_->position(), .flickOrigin = touch.location, .startTime = device().monotonicSeconds()};
+    drag_ = {.mapStart = map_->position(), .startTime = device().monotonicSeconds()};
     return true;
 }
 
 void MapScene::onTouchMoved(const Touch& touch) {
-    if (touch.location.x < touch.previous.x || touch.location.y < touch.previous.y) {
-        drag_.flickOrigin = touch.location;
-        drag_.startTime = device().monotonicSeconds();
-    }
     map_->setPosition(clampScroll(drag_.mapStart + (touch.location - touch.start)));
     drag_.moved = true;
 }
@@ -99,7 +95,7 @@ void MapScene::onTouchEnded(const Touch& touch) {
             gotoLevel(level);
         }
     } else if (elapsed > 0 && drag_.moved) {
-        flick((touch.location - drag_.flickOrigin) / static_cast<float>(elapsed));
+        flick((touch.location - touch.start) / static_cast<float>(elapsed));
     }
 }
 

@@ -33,8 +33,7 @@ protected:
 private:
     struct Drag {
         Vec2 mapStart;
-        /// Where and when the stretch began that a flick's speed is taken from.
-        Vec2 flickOrigin;
+        /// A tap and a flick are both timed from the touch's start, whichever way it went.
         double startTime = 0;
         bool moved = false;
     };
