@@ -18,6 +18,47 @@ constexpr const char* kFontFolder = "fonts/";
 
 const FcChar8* asFcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
+/// Past the end of `bytes`, zeros.
+std::uint32_t bigEndianAt(ByteView bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value << 8 | (i < bytes.size() ? bytes[i] : 0);
+    return value;
+}
+
+/// The sum of a font table's 32-bit words. The "head" table holds the sum of the whole file, which is left out.
+std::uint32_t tableSum(ByteView table, bool isHead) {
+    constexpr std::size_t kWholeFileSumAt = 8;
+    std::uint32_t sum = 0;
+    for (std::size_t at = 0; at < table.size(); at += 4) {
+        if (!isHead || at != kWholeFileSumAt) sum += bigEndianAt(table, at, 4);
+    }
+    return sum;
+}
+
+/// What is wrong with a font file, or nothing. Fontconfig takes a font whose letters are cut off or overwritten, as
+/// it reads only the table of contents and the list of letters; the letters would then show as boxes. So each table
+/// must lie within the file and add up to the sum that the table of contents gives for it.
+std::string faultOfFont(ByteView file) {
+    constexpr std::size_t kHeaderBytes = 12;
+    constexpr std::size_t kRecordBytes = 16;
+    // A collection of fonts has a header of another kind, and is left to fontconfig.
+    constexpr std::string_view kCollection = "ttcf";
+    if (file.size() < kHeaderBytes) return "not a readable font";
+    if (asText(file.first(4)) == kCollection) return {};
+    const std::size_t end = kHeaderBytes + bigEndianAt(file, 4, 2) * kRecordBytes;
+    if (file.size() < end) return "it ends in its table of contents";
+    for (std::size_t record = kHeaderBytes; record < end; record += kRecordBytes) {
+        const std::string tag(asText(file.subspan(record, 4)));
+        const std::size_t begin = bigEndianAt(file, record + 8, 4);
+        const std::size_t length = bigEndianAt(file, record + 12, 4);
+        if (begin > file.size() || length > file.size() - begin) return "its table " + tag + " is cut short";
+        if (tableSum(file.subspan(begin, length), tag == "head") != bigEndianAt(file, record + 4, 4)) {
+            return "its table " + tag + " is damaged";
+        }
+    }
+    return {};
+}
+
 /// The full path of each packaged font by its name, in an order that is the same on every machine.
 std::map<std::string, std::string> findFontFiles() {
     std::map<std::string, std::string> found;
@@ -56,11 +97,15 @@ public:
 
 private:
     /// Each file becomes a family of its own, as two files may hold fonts of the same name.
+    /// A bad font is reported and left out, so that the others stand in for it.
     void addFont(const std::string& name, const std::string& path) {
+        if (const std::string fault = faultOfFont(files::read(path).value_or(Bytes())); !fault.empty()) {
+            return reportBadResource(name, fault);
+        }
         const std::size_t countBefore = faces().size();
         FcConfigAppFontAddFile(config_.get(), asFcText(path));
         const auto added = faces().subspan(countBefore);
-        if (added.empty()) return;
+        if (added.empty()) return reportBadResource(name, "not a readable font");
         for (FcPattern* face : added) {
             FcPatternDel(face, FC_FAMILY);
             FcPatternAddString(face, FC_FAMILY, asFcText(name));

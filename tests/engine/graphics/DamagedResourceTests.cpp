@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <random>
 
 #include "engine/graphics/DrawingFixture.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/text/TextRasteriser.h"
 
 namespace mippo {
 namespace {
@@ -83,6 +85,37 @@ TEST_F(DamagedResources, RandomDamageNeverCrashes) {
         }
         EXPECT_GT(badResourceCount(), 0) << name;
         package(name, whole);
+    }
+}
+
+// The fonts are found once a process, so each damaged one is tried in a process of its own. Those that stand in for
+// the letters of other fonts are never asked for by name, so they must be checked as they are found.
+TEST(DamagedFonts, AreNamedAsTheyAreFoundAndTheRestDraw) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string fonts = playtest::assetsFolder() + "/fonts/";
+    const std::string whole = files::readText(fonts + "NotoSansDevanagari-Regular.ttf").value();
+    std::string overwritten = whole;
+    overwritten.replace(whole.size() / 2, 4, "\xff\xff\xff\xff");
+    const std::pair<const char*, std::string> cases[] = {
+        {"NotoSansDevanagari-Regular.ttf", whole.substr(0, whole.size() / 2)},
+        {"NotoSansDevanagari-Regular.ttf", overwritten},
+        {"NotoSansMyanmar-Regular.ttf", "not a font at all"},
+        {"LuckiestGuy.ttf", whole.substr(0, 100)},
+    };
+    for (const auto& [name, contents] : cases) {
+        const TempFolder assets;
+        std::filesystem::create_directory(assets.path("fonts"));
+        for (const auto& font : std::filesystem::directory_iterator(fonts)) {
+            std::filesystem::create_symlink(font, assets.path("fonts/") + font.path().filename().string());
+        }
+        std::filesystem::remove(assets.path("fonts/") + name);
+        assets.write(std::string("fonts/") + name, contents);
+        const auto drawsWithOneFault = [&] {
+            files::setSearchPaths({assets.path()});
+            const bool drawn = measureText("Mippo", {"fonts/Blogger_Sans-Bold.otf"}).width > 0;
+            return drawn && badResourceCount() == 1 ? 0 : 1;
+        };
+        EXPECT_EXIT(std::exit(drawsWithOneFault()), testing::ExitedWithCode(0), std::string("fonts/") + name) << name;
     }
 }
 
