@@ -31,8 +31,8 @@ TEST_F(Texts, LanguageFilesFollowTheirLineRules) {
         "name=short\n"
         "=whole\n"
         "\"last\" = byte!");
-    const TextTable expected = {{"plain", "a = b"},    {"breaks", "one\n\ntwo"}, {"link", "https://example.com"},
-                                {"crlf", "kept\";\r"}, {"nam", "short"},         {"=whole", "whole"},
+    const TextTable expected = {{"plain", "a = b"}, {"breaks", "one\n\ntwo"}, {"link", "https://example.com"},
+                                {"crlf", "kept"},   {"nam", "short"},         {"=whole", "whole"},
                                 {"last", "byte"}};
     EXPECT_EQ(table, expected);
 }
@@ -76,6 +76,15 @@ TEST_F(Texts, WithoutATextTheIdShows) {
         EXPECT_FALSE(hasLocalizedString("0030"));
     }
     EXPECT_EQ(LocalizedString("0031", "Continue"), "Go on");
+}
+
+TEST_F(Texts, AFileWithCarriageReturnsIsNamedByLineAndReadWithoutThem) {
+    writeAsset("Localized_en", "\"0030\" = \"PAUSED\";\n\"0031\" = \"Go on\";\r\n\"0032\" = \"Level %d\";\r\n");
+    EXPECT_EQ(LocalizedString("0030", "PAUSED"), "PAUSED");
+    EXPECT_EQ(LocalizedString("0031", "Continue"), "Go on");
+    EXPECT_EQ(localizedFormat("0032", "Level %d", 7), "Level 7");
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Localized_en")).Times(1));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Localized_en: line 2 ends in a carriage return")));
 }
 
 TEST_F(Texts, EveryIdThatTheCodeLooksUpHasAnEnglishText) {

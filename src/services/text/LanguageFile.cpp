@@ -1,5 +1,7 @@
 #include "services/text/LanguageFile.h"
 
+#include <algorithm>
+
 #include "services/text/Format.h"
 
 namespace mippo {
@@ -37,7 +39,9 @@ std::string withLineBreaks(std::string_view text) {
 
 TextTable parseLanguageFile(std::string_view file) {
     TextTable table;
-    for (const std::string_view line : splitAtAny(withoutLastByte(file), "\n")) {
+    for (std::string_view line : splitAtAny(withoutLastByte(file), "\n")) {
+        // A file saved with CR LF line ends would otherwise show a quote and a semicolon after every text.
+        if (line.ends_with('\r')) line.remove_suffix(1);
         const size_t equals = line.find('=');
         if (isComment(line) || equals == std::string_view::npos) continue;
 
@@ -47,6 +51,11 @@ TextTable parseLanguageFile(std::string_view file) {
         table.emplace(trim(trim(key, kBlanks), kQuote), withLineBreaks(trimEnd(trimEnd(value, ";"), kQuote)));
     }
     return table;
+}
+
+int firstLineEndingInReturn(std::string_view file) {
+    const size_t at = file.find("\r\n");
+    return at == std::string_view::npos ? 0 : 1 + static_cast<int>(std::ranges::count(file.substr(0, at), '\n'));
 }
 
 }  // namespace mippo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/platform/Log.h"
 #include "services/Keys.h"
 #include "services/Resources.h"
@@ -24,6 +25,9 @@ std::string_view lookUp(std::string_view key) {
         // Every text ends its line, so a file that does not was cut short.
         if (cache.empty()) reportBadResource(name, "it holds no texts");
         if (!cache.empty() && !file.ends_with('\n')) reportBadResource(name, "it ends in the middle of a line");
+        if (const int line = firstLineEndingInReturn(file)) {
+            reportBadResource(name, format("line %d ends in a carriage return, which is left out", line));
+        }
     }
 
     const auto found = cache.find(key);
