@@ -106,6 +106,7 @@ bool GameManager::loadTexture(Node& scene) {
     const Ref<Texture> picture = composeLevelPicture(name);
     tiledMap = std::make_unique<TiledMap>();
     if (!picture || !tiledMap->createExampleMap(name)) return false;
+    if (!tiledMap->fitPicture(picture->size(), "classic/" + name + ".xml")) return false;
 
     scene.setPosition({});
     worldLayer = scene.addChild(make<Layer>());

@@ -63,6 +63,7 @@ TEST_F(MazeTest, ADamagedLevelIsNamedAndLeadsToTheMenuWithNothingLost) {
         {".xml", "<root width='64' height='64'><layers>"},
         {".xml", "<root/>"},
         {".xml", "<root width='64' height='64'><layers><layer><sprite sprite='Nothing'/></layer></layers></root>"},
+        {".xml", "<root width='256' height='150'><layers/></root>"},
     };
     for (const auto& [extension, text] : cases) {
         const LogCapture log;
@@ -77,6 +78,18 @@ TEST_F(MazeTest, ADamagedLevelIsNamedAndLeadsToTheMenuWithNothingLost) {
     expectBadResources(1);
     EXPECT_EQ(Utils::getStarsForLevel(kLevel), 2);
     EXPECT_EQ(wallet::balance(Currency::Cheese), cheese);
+}
+
+TEST_F(MazeTest, CellsOfAnotherSizeThanThePictureSaysAreNamedAndTakeTheSizeOfItsCells) {
+    const LogCapture log;
+    install(kRoom);
+    replaceFile(".mzproj", withNumber(gridFileOf(kRoom), 16, 64));
+    driver.startLevel(kLevel);
+    const TiledMap& map = *driver.waitFor<GameScene>().gameManager->tiledMap;
+    EXPECT_EQ(map.tileSize, 32);
+    EXPECT_EQ(map.waypoints[1]->position(), Vec2(96, 64));
+    EXPECT_EQ(log.count("classic/lev2-0.mzproj"), 1);
+    expectBadResources(1);
 }
 
 TEST(RoomPiece, StaysCentredHoweverItIsTurnedAndMirrored) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Log.h"
 
@@ -72,6 +73,7 @@ bool TiledMap::createExampleMap(const std::string& stem) {
 }
 
 bool TiledMap::load(ByteView file, std::string_view name) {
+    name_ = name;
     try {
         Reader reader(file);
         reader.take(kFileHeaderBytes);
@@ -176,6 +178,30 @@ void TiledMap::readTexts(Reader& reader) {
         const ByteView text = reader.take(reader.count());
         if (!text.empty()) extraTexts.emplace_back(asText(text));
     }
+}
+
+bool TiledMap::fitPicture(Size picture, std::string_view pictureName) {
+    const auto covers = [&](int side) {
+        return static_cast<float>(std::int64_t{side} * columns) == picture.width &&
+               static_cast<float>(std::int64_t{side} * rows) == picture.height;
+    };
+    if (covers(tileSize)) return true;
+    const int side = static_cast<int>(picture.width) / columns;
+    if (!covers(side)) {
+        reportBadResource(
+            name_, format("its %d by %d cells of %d points do not cover %s, which is %g by %g", columns, rows, tileSize,
+                          std::string(pictureName).c_str(), picture.width, picture.height));
+        return false;
+    }
+    reportBadResource(name_, format("its cells of %d points do not cover %s, and are taken to be %d points as it says",
+                                    tileSize, std::string(pictureName).c_str(), side));
+    // Waypoints lie on the centres of cells.
+    for (Waypoint* waypoint : waypoints) {
+        waypoint->x = waypoint->x / static_cast<float>(tileSize) * static_cast<float>(side);
+        waypoint->y = waypoint->y / static_cast<float>(tileSize) * static_cast<float>(side);
+    }
+    tileSize = side;
+    return true;
 }
 
 Vec2 TiledMap::clampToGrid(Vec2 point) const {

@@ -58,6 +58,9 @@ public:
     /// The same for a file's bytes.
     [[nodiscard]] bool load(ByteView file, std::string_view name);
     static int convertCharInt(ByteView fourBytes);
+    /// The cells must cover the level's picture, which is drawn to their measure. When only their size disagrees, the
+    /// picture tells it. A mismatch is reported, naming both files; false when the cells cannot cover the picture.
+    [[nodiscard]] bool fitPicture(Size picture, std::string_view pictureName);
 
     bool contains(GridCell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < columns && cell.y < rows; }
     /// Null outside the grid.
@@ -102,6 +105,7 @@ private:
     void readTexts(Reader& reader);
 
     std::vector<std::unique_ptr<Waypoint>> ownedWaypoints_;
+    std::string name_;
 };
 
 }  // namespace mippo
