@@ -25,12 +25,16 @@ std::uint32_t bigEndianAt(ByteView bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
-/// The sum of a font table's 32-bit words. The "head" table holds the sum of the whole file, which is left out.
+/// The sum of a font table's 32-bit words, the last padded with zeros. The "head" table holds the sum of the whole
+/// file, which is left out.
 std::uint32_t tableSum(ByteView table, bool isHead) {
     constexpr std::size_t kWholeFileSumAt = 8;
-    std::uint32_t sum = 0;
-    for (std::size_t at = 0; at < table.size(); at += 4) {
-        if (!isHead || at != kWholeFileSumAt) sum += bigEndianAt(table, at, 4);
+    const std::size_t wholeWords = table.size() / 4 * 4;
+    std::uint32_t sum = bigEndianAt(table, wholeWords, 4);
+    for (std::size_t at = 0; at < wholeWords; at += 4) {
+        const std::uint32_t word = std::uint32_t{table[at]} << 24 | std::uint32_t{table[at + 1]} << 16 |
+                                   std::uint32_t{table[at + 2]} << 8 | table[at + 3];
+        if (!isHead || at != kWholeFileSumAt) sum += word;
     }
     return sum;
 }
