@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "engine/graphics/DrawingFixture.h"
@@ -93,26 +94,28 @@ TEST_F(DamagedResources, RandomDamageNeverCrashes) {
 TEST(DamagedFonts, AreNamedAsTheyAreFoundAndTheRestDraw) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string fonts = playtest::assetsFolder() + "/fonts/";
-    const std::string whole = files::readText(fonts + "NotoSansDevanagari-Regular.ttf").value();
-    std::string overwritten = whole;
-    overwritten.replace(whole.size() / 2, 4, "\xff\xff\xff\xff");
-    const std::pair<const char*, std::string> cases[] = {
-        {"NotoSansDevanagari-Regular.ttf", whole.substr(0, whole.size() / 2)},
+    const auto cut = [](std::string font) { return font.substr(0, font.size() / 2); };
+    // In the middle of the letters' shapes, where fontconfig does not look.
+    const auto overwritten = [](std::string font) { return font.replace(font.size() / 2, 4, "\xff\xff\xff\xff"); };
+    const auto nonsense = [](const std::string&) { return std::string("not a font at all"); };
+    const std::pair<const char*, std::function<std::string(std::string)>> cases[] = {
+        {"NotoSansDevanagari-Regular.ttf", cut},
         {"NotoSansDevanagari-Regular.ttf", overwritten},
-        {"NotoSansMyanmar-Regular.ttf", "not a font at all"},
-        {"LuckiestGuy.ttf", whole.substr(0, 100)},
+        {"NotoSansMyanmar-Regular.ttf", nonsense},
+        {"LuckiestGuy.ttf", overwritten},
     };
-    for (const auto& [name, contents] : cases) {
+    for (const auto& [name, damage] : cases) {
         const TempFolder assets;
         std::filesystem::create_directory(assets.path("fonts"));
         for (const auto& font : std::filesystem::directory_iterator(fonts)) {
-            std::filesystem::create_symlink(font, assets.path("fonts/") + font.path().filename().string());
+            const std::string file = font.path().filename().string();
+            if (file != name) std::filesystem::create_symlink(font, assets.path("fonts/") + file);
         }
-        std::filesystem::remove(assets.path("fonts/") + name);
-        assets.write(std::string("fonts/") + name, contents);
+        assets.write(std::string("fonts/") + name, damage(files::readText(fonts + name).value()));
         const auto drawsWithOneFault = [&] {
             files::setSearchPaths({assets.path()});
-            const bool drawn = measureText("Mippo", {"fonts/Blogger_Sans-Bold.otf"}).width > 0;
+            const bool drawn = measureText("Mippo", {"fonts/Blogger_Sans-Bold.otf"}).width > 0 &&
+                               measureText("+150", {"fonts/LuckiestGuy.ttf"}).width > 0;
             return drawn && badResourceCount() == 1 ? 0 : 1;
         };
         EXPECT_EXIT(std::exit(drawsWithOneFault()), testing::ExitedWithCode(0), std::string("fonts/") + name) << name;
