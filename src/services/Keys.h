@@ -73,6 +73,8 @@ inline const Number kCompletedWord{"saved_completed_word", 0};
 /// A day number of `Utils::getDaysFrom1900`; today's while unset.
 Number dailyStartDate();
 inline const Number kDailyNumDays{"saved_daily_num_days", 0};
+/// The day of the week, 1 to 7, that has been counted and shown but not yet paid; 0 when none is owed.
+inline const Number kDailyUnpaidDay{"saved_daily_unpaid_day", 0};
 /// The start date that a clock set back has already cost its penalty.
 inline const Number kDailyPutOffTo{"saved_daily_put_off_to", 0};
 inline const Number kDelayReward{"saved_delay_reward", 0};

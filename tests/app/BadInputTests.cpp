@@ -128,7 +128,7 @@ class AbsurdSaves : public EngineTest, public testing::WithParamInterface<const 
 
 TEST_P(AbsurdSaves, EveryScreenAndModeStillRuns) {
     using namespace keys;
-    std::vector<std::string> names{kSearchWord.name, kFoundWord.name, kMusic.name, kSound.name};
+    std::vector<std::string> names{kSearchWord.name, kFoundWord.name, kMusic.name, kSound.name, kDailyUnpaidDay.name};
     for (const Number& key :
          {kCurLevel,     kLastLevel,       kLastMapX,        kLastMapY,        kRunnerTheme,
           kRunnerLevel,  kMeters,          kStuns,           kCheese,          kDiamonds,

@@ -6,12 +6,12 @@
 namespace mippo::bake {
 namespace {
 
-/// What the baker says of our map once the first tile `from` has become `to`; empty when it accepts the map.
+/// What the baker says of our map once the last tile `from` has become `to`; empty when it accepts the map.
 std::string verdictAfterChanging(int from, int to) {
     const fs::path file = MIPPO_CONTENT_DIR "/map/level.tmx";
     const auto cell = [](int tile) { return "," + std::to_string(tile) + ","; };
     std::string text = readFile(file);
-    text.replace(text.find(cell(from)), cell(from).size(), cell(to));
+    text.replace(text.rfind(cell(from)), cell(from).size(), cell(to));
 
     pugi::xml_document document;
     document.load_string(text.c_str());
@@ -36,7 +36,7 @@ TEST(WorldMap, ASlipInTiledStopsTheBakeWithItsReason) {
         {139, 0, "lacks a star"},
         {158, 159, "has no valid number"},
         {158, 157, "occurs twice"},
-        {171, 168, "begins a run of buildings with a chest"},
+        {172, 168, "begins a run of buildings with a chest"},
     };
     for (const auto& [from, to, reason] : slips)
         EXPECT_THAT(verdictAfterChanging(from, to), testing::HasSubstr(reason));

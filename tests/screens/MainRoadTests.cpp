@@ -145,5 +145,23 @@ TEST_F(MainRoad, AChestThatLeadsToAnotherShowsItOnTheScreenThatStays) {
     EXPECT_EQ(std::pair(store.get(keys::kCurLevel), diamonds()), std::pair(3013, 12));
 }
 
+TEST_F(MainRoad, AfterTheEleventhWorldTheLastWorldsTwoBuildingsOpenInTurn) {
+    open("MapScene");
+    for (int node = 1; node <= 110; ++node) {
+        Utils::setStarsForLevel(Utils::levelAt(node, LevelMode::Maze), 1);
+        if (utils().hasBuilding(node)) Utils::setStarsForLevel(Utils::levelAt(node, LevelMode::Building), 1);
+    }
+    tapLevel(12023);
+    EXPECT_TRUE(shows("You need to complete previous levels first!"));
+    EXPECT_EQ(utils().getNextLevelId(11102), 12013);
+    tapLevel(12013);
+    EXPECT_NE(driver.find<LoadingAnim>(), nullptr);
+
+    open("MapScene");
+    Utils::setStarsForLevel(12013, 1);
+    tapLevel(12023);
+    EXPECT_NE(driver.find<LoadingAnim>(), nullptr);
+}
+
 }  // namespace
 }  // namespace mippo

@@ -66,12 +66,38 @@ TEST_F(Shops, EveryPurchaseWithEnoughExactlyEnoughAndTooLittle) {
     }
 }
 
-TEST_F(Shops, ABoxThatCanGiveNothingTakesNoCheese) {
-    open("CrystalsScene");
-    raiseEveryCardToTheTop();
-    buy(item::kOneCardBox);
-    EXPECT_EQ(cheese(), 500);
-    EXPECT_EQ(driver.find<BonusActivation>(), nullptr);
+TEST_F(Shops, ABoxLateInTheGameChargesOnlyForTheCardsItCanGive) {
+    const struct {
+        int box, levelsLeft, price;
+    } boxes[] = {
+        {item::kFiveCardBox, 1, 200},
+        {item::kFiveCardBox, 3, 600},
+        {item::kFiveCardBox, 0, 0},
+        {item::kOneCardBox, 0, 0},
+    };
+    for (const auto& [box, levelsLeft, price] : boxes) {
+        SCOPED_TRACE(testing::Message() << "box " << box << " with " << levelsLeft << " levels left to deal");
+        store.set(keys::kCheese, 1000);
+        open("CrystalsScene");
+        raiseEveryCardToTheTop();
+        int lowered = 0;
+        for (const CardDetails& card : utils().cards) {
+            const bool inBoxes = card.rarity <= 3;
+            if (!inBoxes || lowered == levelsLeft) continue;
+            Utils::setCardLevel(card.id, kMaxCardLevel - 1);
+            ++lowered;
+        }
+        buy(box);
+        driver.wait(5);
+
+        EXPECT_EQ(cheese(), 1000 - price);
+        EXPECT_EQ(cardLevelsInAll(), static_cast<int>(utils().cards.size()) * kMaxCardLevel);
+        auto* chest = driver.find<BonusActivation>();
+        ASSERT_EQ(chest != nullptr, levelsLeft > 0);
+        if (chest) {
+            EXPECT_EQ(std::ssize(playtest::findAll<ScrollItem>(*chest)), levelsLeft);
+        }
+    }
 }
 
 TEST_F(Shops, ThePagerFollowsDragsFlicksAndItsDots) {

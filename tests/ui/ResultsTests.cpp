@@ -70,7 +70,8 @@ TEST_F(Results, NextMovesOnAndTheMenuReleasesEverySceneUnderIt) {
     EXPECT_EQ(store.get(keys::kCurLevel), 1062);
     EXPECT_EQ(store.get(keys::kLastLevel), 1062);
 
-    finish(11102, {.won = true, .stars = 3});
+    // The last building of the road, after which nothing is open.
+    finish(12023, {.won = true, .stars = 3});
     driver.wait(2);
     EXPECT_EQ(driver.button("button_skip"), nullptr);
     press("button_abort");

@@ -45,9 +45,16 @@ void putOffIfClockWentBack(int today, int start, int taken) {
     store.save(keys::kDailyPutOffTo, later);
 }
 
+/// A day whose alert the game did not outlive, closed from the task list or cut off by a crash, is still owed.
+int unpaidDay() {
+    const int day = store.get(keys::kDailyUnpaidDay);
+    return day >= 1 && day <= DailyLogin::kDays ? day : 0;
+}
+
 }  // namespace
 
 std::optional<int> DailyLogin::dueDay() {
+    if (const int owed = unpaidDay()) return owed;
     const int today = Utils::getDaysFrom1900();
     const int start = store.get(keys::dailyStartDate());
     const int taken = std::clamp(store.get(keys::kDailyNumDays), 0, kDays - 1);
@@ -61,13 +68,16 @@ std::optional<int> DailyLogin::dueDay() {
 }
 
 void DailyLogin::present(int day, Node& menu) {
-    Utils::sendFlurry("DailyLogin", {diamondsParameter(), {"days", std::to_string(day - 1)}});
-    if (day == kDays) {
-        startStreakOn(Utils::getDaysFrom1900() + 1);
-    } else {
-        store.set(keys::kDailyNumDays, day);
+    if (unpaidDay() != day) {
+        Utils::sendFlurry("DailyLogin", {diamondsParameter(), {"days", std::to_string(day - 1)}});
+        if (day == kDays) {
+            startStreakOn(Utils::getDaysFrom1900() + 1);
+        } else {
+            store.set(keys::kDailyNumDays, day);
+        }
+        store.set(keys::kDailyUnpaidDay, day);
+        store.flush();
     }
-    store.flush();
     menu.addChild(createDailyLogin(day, menu));
     utils().playMusic("WINL.mp3", true);
 }
@@ -118,7 +128,9 @@ void DailyLogin::closeAlert(CloseReason) {
 
 void DailyLogin::grantReward() {
     utils().playMusic(sounds::kMenuMusic, true);
-    if (day_ == kDays) addToCount(keys::kNumDailyCompleted, 1);
+    // The debt is settled in the same write that pays it, so that no end of the game can pay it twice or never.
+    store.set(keys::kDailyUnpaidDay, 0);
+    if (day_ == kDays) changeCount(keys::kNumDailyCompleted, 1);
 
     const Reward& reward = kRewards[day_ - 1];
     if (reward.chests > 0) {
@@ -126,6 +138,8 @@ void DailyLogin::grantReward() {
     } else {
         menu_.addChild(CrystalsAnim::createCrystalsAnim({.diamonds = reward.diamonds, .cheese = reward.cheese}));
     }
+    // A chest with no card left to give has written nothing.
+    store.flush();
 }
 
 }  // namespace mippo

@@ -11,9 +11,11 @@ class DailyLogin : public GenericAlert {
 public:
     static constexpr int kDays = 7;
 
-    /// Brings the stored streak up to today, and gives the day of the week, 1 to 7, whose reward is due.
+    /// Brings the stored streak up to today, and gives the day of the week, 1 to 7, whose reward is due. A day that
+    /// was shown but not paid comes first, and stays due until its alert is closed.
     static std::optional<int> dueDay();
-    /// Counts that day as rewarded and shows the alert on the menu, where its reward will show too.
+    /// Counts that day, unless it is the one still owed, and shows the alert on the menu, where its reward will show
+    /// too.
     static void present(int day, Node& menu);
 
     static Ref<DailyLogin> createDailyLogin(int day, Node& menu) { return make<DailyLogin>(day, menu); }

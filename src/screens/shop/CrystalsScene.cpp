@@ -1,5 +1,7 @@
 #include "screens/shop/CrystalsScene.h"
 
+#include <cstdint>
+
 #include "screens/common/ScreenParts.h"
 #include "screens/rewards/BonusActivation.h"
 #include "screens/rewards/CrystalsAnim.h"
@@ -85,12 +87,15 @@ bool CrystalsScene::canAfford(Currency currency, int cost) {
 }
 
 void CrystalsScene::buyBox(const ItemRecord& box) {
-    const std::vector<ItemRecord> cards = utils().awardCards(box.number(item::kValue));
+    const int boxSize = box.number(item::kValue);
+    const std::vector<ItemRecord> cards = utils().awardCards(boxSize);
     if (cards.empty()) {
         ToastAlert::showOn(*this, LocalizedString("0112", "You already collect this bonus."));
         return;
     }
-    wallet::add(Currency::Cheese, -box.number(item::kCost));
+    // Late in the game fewer cards may be left to deal than the box holds: each card costs its share of the box.
+    const std::int64_t price = std::int64_t{box.number(item::kCost)} * std::ssize(cards) / boxSize;
+    wallet::add(Currency::Cheese, -static_cast<int>(price));
     addChild(BonusActivation::opening(cards));
     Utils::sendFlurry("BoxBuy",
                       {diamondsParameter(), {"value", box.text(item::kCost)}, {"inapp", box.text(item::kId)}});
