@@ -85,6 +85,18 @@ const Rule kRules[] = {
         ". . . 1- 2*  >  x x x x x x x x",
         ". . . .  .   >  x x x x x x x x",
         ". . . .  .   >  . . . x x x . ."}},
+    {"a stripe and a bomb by the corner clear its row too", {{0, 1}, {1, 1}}, {
+        ". .  .  >  x x x . . . . .",
+        ". .  .  >  x x x . . . . .",
+        ". .  .  >  x x x x x x x x",
+        "1- 2* . >  x x x x x x x x",
+        ". .  .  >  x x x x x x x x"}},
+    {"a stripe and a bomb on the bottom row clear its first column too", {{0, 0}, {1, 0}}, {
+        ". .  .  >  x x x . . . . .",
+        ". .  .  >  x x x . . . . .",
+        ". .  .  >  x x x . . . . .",
+        ". .  .  >  x x x x x x x x",
+        "1- 2* . >  x x x x x x x x"}},
     {"two bombs clear five by five", {{2, 1}, {3, 1}}, {
         ". . .  .   >  . x x x x x",
         ". . .  .   >  . x x x x x",

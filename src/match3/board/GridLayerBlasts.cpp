@@ -1,5 +1,7 @@
 // What special tiles and their combos take with them.
 
+#include <algorithm>
+
 #include "match3/board/GridLayer.h"
 #include "match3/board/Wave.h"
 #include "services/Utils.h"
@@ -42,14 +44,19 @@ Tiles GridLayer::startCombo(CandySprite& tile) {
     }
 }
 
-// The first tile of each of three rows and three columns carries that line's blast.
+// The first tile of each of three rows and three columns carries that line's blast. Next to the bottom-left
+// corner, its tile starts both a row and a column.
 Tiles GridLayer::markWideCross(Cell centre) {
     Tiles carriers;
     const auto mark = [&](Cell cell, ComboCode blast) {
-        if (CandySprite* tile = tileAt(cell)) {
-            tile->combo = blast;
-            carriers.push_back(tile);
+        CandySprite* tile = tileAt(cell);
+        if (!tile) return;
+        if (std::ranges::count(carriers, tile)) {
+            tile->combo = ComboCode::CrossBlast;
+            return;
         }
+        tile->combo = blast;
+        carriers.push_back(tile);
     };
     for (int offset = -1; offset <= 1; ++offset) {
         mark({0, centre.row + offset}, ComboCode::RowBlast);
