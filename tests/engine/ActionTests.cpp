@@ -76,6 +76,25 @@ TEST_F(Actions, ABlinkGivesVisibilityBackWhenStopped) {
     EXPECT_TRUE(node->isVisible());
 }
 
+TEST_F(Actions, OverlappingBlinksLeaveTheNodeAsItWasBeforeTheFirst) {
+    for (const bool shownBefore : {true, false}) {
+        for (const bool firstIsStopped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shown before " << shownBefore << ", first stopped " << firstIsStopped);
+            Node* subject = scene->addChild(make<Node>());
+            subject->setVisible(shownBefore);
+            subject->run(blink(1, 2), 7);
+            frames(10);
+            ASSERT_FALSE(subject->isVisible());
+            subject->run(blink(1, 2));
+            frames(30);
+            if (firstIsStopped) subject->stopActions(7);
+            frames(40);
+            EXPECT_EQ(subject->runningActionCount(), 0);
+            EXPECT_EQ(subject->isVisible(), shownBefore);
+        }
+    }
+}
+
 TEST_F(Actions, ACallbackMayStopItsActionOrRemoveItsWholeBranch) {
     node->run(sequence(call([this] { node->stopAllActions(); }), call(note("after stop"))));
     frames(1);

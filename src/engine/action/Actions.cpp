@@ -40,17 +40,21 @@ class Blink : public Tween {
 public:
     Blink(float seconds, int times)
         : Tween(seconds, [this, times](Node& node) {
-              wasVisible_ = node.isVisible();
+              if (!std::exchange(holding_, true)) node.beginBlink();
               return [this, times](Node& node, float progress) {
-                  const bool inSecondHalf = std::fmod(progress * static_cast<float>(times), 1.0f) > 0.5f;
-                  node.setVisible(progress < 1 ? inSecondHalf : wasVisible_);
+                  if (progress >= 1) return release(node);
+                  node.setVisible(std::fmod(progress * static_cast<float>(times), 1.0f) > 0.5f);
               };
           }) {}
 
-    void abort(Node& target) override { target.setVisible(wasVisible_); }
+    void abort(Node& target) override { release(target); }
 
 private:
-    bool wasVisible_ = true;
+    void release(Node& node) {
+        if (std::exchange(holding_, false)) node.endBlink();
+    }
+
+    bool holding_ = false;
 };
 
 class Instant : public Action {

@@ -18,6 +18,8 @@ struct Node::Tasks {
     std::vector<Ref<Action>> actions;
     Ref<Task> update;
     std::map<std::string, Ref<Task>, std::less<>> timers;
+    int blinks = 0;
+    bool visibleBeforeBlinks = true;
 };
 
 Node::Node() { ++liveNodes; }
@@ -145,6 +147,16 @@ Transform Node::toWorldTransform() const {
 // Looks
 
 bool Node::isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+
+void Node::beginBlink() {
+    Tasks& own = tasks();
+    if (own.blinks++ == 0) own.visibleBeforeBlinks = visible_;
+}
+
+void Node::endBlink() {
+    Tasks& own = tasks();
+    if (own.blinks > 0 && --own.blinks == 0) visible_ = own.visibleBeforeBlinks;
+}
 
 void Node::setOpacity(int opacity) { colour_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
 

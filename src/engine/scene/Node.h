@@ -131,6 +131,9 @@ public:
 
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
+    /// Blinks may overlap: the first to begin notes the visibility, and the last to end gives it back.
+    void beginBlink();
+    void endBlink();
     /// Visible, with no hidden ancestor.
     bool isShown() const;
     /// From 0 to 255.
