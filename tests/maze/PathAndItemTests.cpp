@@ -114,6 +114,32 @@ TEST_F(Things, ATubeLetsMippoOutAtTheTappedOneOfItsColour) {
     EXPECT_EQ(mouse().getPosition(), at(11, 7));
 }
 
+TEST_F(Things, AStrokePassesTheTubeMippoCameOutOfButNotAnother) {
+    play({
+        "M  @       ",
+        "           ",
+        "##1####1#3#",
+        "           ",
+        "           ",
+        "          E",
+    });
+    lead({at(3, 5), at(3, 4)});
+    ASSERT_TRUE(driver.runUntil([&] { return mouse().tubeCode == ObjectCode::GreenTube; }));
+    hand().tap(at(8, 4));
+    ASSERT_EQ(mouse().getPosition(), at(8, 2));
+
+    // Near enough to the tubes to catch a stroke, too far for them to catch his feet.
+    const Items& tube = **std::ranges::find(level().items, at(8, 4), [](const auto& item) { return item->position(); });
+    const float below = at(0, 4).y - (mouse().pathSampler.snapReach(tube) + tube.touchReach(mouse())) / 2;
+    lead({{at(8, 0).x, below}, {at(5, 0).x, below}});
+    ASSERT_TRUE(runUntilStill());
+    EXPECT_EQ(mouse().tubeCode, ObjectCode::None);
+    EXPECT_LT(mouse().getPosition().distanceTo({at(5, 0).x, below}), 6);
+
+    lead({{at(10, 0).x, below}});
+    EXPECT_TRUE(driver.runUntil([&] { return mouse().tubeCode == ObjectCode::RedTube; }));
+}
+
 TEST_F(Things, OilSendsMippoSlidingAndDeafToStrokes) {
     play({"        @", "         ", "         ", "         ", "M   %    ", "         ", "         ", "        E"});
     lead({at(8, 4)});

@@ -141,7 +141,11 @@ bool Items::onTouchEnd(Vec2 point, Actor& actor, const TiledMap& map) {
 }
 
 void Items::performTubeExit(const TiledMap& map, Actor& actor) {
-    if (const auto cell = tubeExitCell(map)) actor.exitTube(cell->x, cell->y);
+    const auto cell = tubeExitCell(map);
+    if (!cell) return;
+    actor.exitTube(cell->x, cell->y);
+    // A stroke that leads him away past it must not pull him straight back in.
+    actor.hideoutId = id;
 }
 
 std::optional<GridCell> Items::tubeExitCell(const TiledMap& map) const {
