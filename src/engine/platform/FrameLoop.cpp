@@ -9,6 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/DisplayWatch.h"
 #include "engine/scene/Stage.h"
 
 namespace mippo {
@@ -61,6 +62,7 @@ void handle(Runtime& runtime, const SDL_Event& event) {
         case SDL_FINGERDOWN: return stage().touchBegan(finger(), fingerLocation(window, event.tfinger));
         case SDL_FINGERMOTION: return stage().touchMoved(finger(), fingerLocation(window, event.tfinger));
         case SDL_FINGERUP: return stage().touchEnded(finger(), fingerLocation(window, event.tfinger));
+        case SDL_SYSWMEVENT: return noticeDisplayEvent(*event.syswm.msg);
         case SDL_RENDER_DEVICE_RESET: renderer().contextLost(); return renderer().contextReady();
         default: return;
     }
@@ -91,7 +93,7 @@ private:
 
 void runFrameLoop(Runtime& runtime) {
     Pacer pacer;
-    while (!stage().hasEnded()) {
+    while (!stage().hasEnded() && windowLoss() == WindowLoss::NotLost) {
         if (stage().isAnimating()) {
             runtime.step(pacer.beginFrame());
             runtime.draw();
