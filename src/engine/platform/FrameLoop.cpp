@@ -28,8 +28,11 @@ Vec2 fingerLocation(const Window& window, const SDL_TouchFingerEvent& finger) {
 
 void handleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
     switch (event.event) {
+        // On the desktop, another window taking the keyboard is the player leaving the game for something else.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return runtime.enterBackground();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return runtime.enterForeground();
