@@ -25,6 +25,9 @@ protected:
         display_ = ":" + std::to_string(std::stoi(server_->output()));
     }
 
+    /// As when the player logs out, or the display server dies.
+    void stopDisplay() { server_.reset(); }
+
     /// The command as a player's desktop would start it, from an unrelated working directory.
     std::string onDesktop(const std::string& command) const {
         return "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy DISPLAY=" + display_ +

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/app/Runtime.h"
+#include "engine/platform/DisplayWatch.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Log.h"
 
@@ -24,15 +26,36 @@ std::string playerFolder() {
     return (home && *home ? home : programFolder()) + "/.local/share/mippo";
 }
 
+void sayWhyTheGameEnds() { logError("Mippo ends: " + std::string(reasonFor(windowLoss()))); }
+
+/// While it lives, a display that goes away ends the runtime, which saves what is unsaved, as a quit does.
+class EndOnLostDisplay {
+public:
+    explicit EndOnLostDisplay(std::optional<Runtime>& runtime) {
+        endOnLostDisplay([&runtime] {
+            sayWhyTheGameEnds();
+            runtime.reset();
+        });
+    }
+    EndOnLostDisplay(const EndOnLostDisplay&) = delete;
+    EndOnLostDisplay& operator=(const EndOnLostDisplay&) = delete;
+    ~EndOnLostDisplay() { endOnLostDisplay(nullptr); }
+};
+
 }  // namespace
 
 int runOnDesktop(StartHook start, StopHook stop) {
     try {
-        Runtime runtime(assetsFolder(), playerFolder(), Store::Durability::Lasting);
-        Application& application = runtime.start(start, stop);
-        runtime.attach(Window::onDesktop(application.viewSettings()));
+        std::optional<Runtime> runtime(std::in_place, assetsFolder(), playerFolder(), Store::Durability::Lasting);
+        Application& application = runtime->start(start, stop);
+        const EndOnLostDisplay ending(runtime);
+        runtime->attach(Window::onDesktop(application.viewSettings()));
         if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
-        runFrameLoop(runtime);
+        runFrameLoop(*runtime);
+        if (windowLoss() != WindowLoss::NotLost) {
+            sayWhyTheGameEnds();
+            return EXIT_FAILURE;
+        }
         return EXIT_SUCCESS;
     } catch (const LaunchError& error) {
         logError(std::string("Mippo cannot start: ") + error.what());

@@ -9,6 +9,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/DisplayWatch.h"
 #include "engine/scene/Stage.h"
 
 namespace mippo {
@@ -27,8 +28,11 @@ Vec2 fingerLocation(const Window& window, const SDL_TouchFingerEvent& finger) {
 
 void handleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
     switch (event.event) {
+        // On the desktop, another window taking the keyboard is the player leaving the game for something else.
+        case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return runtime.enterBackground();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return runtime.enterForeground();
@@ -61,6 +65,7 @@ void handle(Runtime& runtime, const SDL_Event& event) {
         case SDL_FINGERDOWN: return stage().touchBegan(finger(), fingerLocation(window, event.tfinger));
         case SDL_FINGERMOTION: return stage().touchMoved(finger(), fingerLocation(window, event.tfinger));
         case SDL_FINGERUP: return stage().touchEnded(finger(), fingerLocation(window, event.tfinger));
+        case SDL_SYSWMEVENT: return noticeDisplayEvent(*event.syswm.msg);
         case SDL_RENDER_DEVICE_RESET: renderer().contextLost(); return renderer().contextReady();
         default: return;
     }
@@ -91,7 +96,7 @@ private:
 
 void runFrameLoop(Runtime& runtime) {
     Pacer pacer;
-    while (!stage().hasEnded()) {
+    while (!stage().hasEnded() && windowLoss() == WindowLoss::NotLost) {
         if (stage().isAnimating()) {
             runtime.step(pacer.beginFrame());
             runtime.draw();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/platform/DisplayWatch.h"
+
 namespace mippo {
 namespace {
 
@@ -52,6 +54,7 @@ std::unique_ptr<Window> Window::onDesktop(const ViewSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    watchTheDisplay();
     // Left to choose, SDL would fall back on a driver that shows nothing.
     std::unique_ptr<Window> window(new Window(std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11"));
 
@@ -60,6 +63,7 @@ std::unique_ptr<Window> Window::onDesktop(const ViewSettings& settings) {
     window->points_ = points;
     window->open(settings, fitted(points, display * kShareOfDisplay).size,
                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    watchTheWindow(window->window_);
     const Size smallest = points * kSmallestScale;
     SDL_SetWindowMinimumSize(window->window_, static_cast<int>(smallest.width), static_cast<int>(smallest.height));
     SDL_GL_SetSwapInterval(1);
@@ -84,6 +88,8 @@ Window::Window(const char* videoDrivers) {
 }
 
 Window::~Window() {
+    // Once the display has gone, the next request that SDL makes of it would crash. The process is ending anyway.
+    if (windowLoss() == WindowLoss::DisplayGone) return;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -117,6 +123,9 @@ Vec2 Window::toPoints(Vec2 position) const {
     return (Vec2{position.x, whole.height - position.y} - picture.origin) * (points_.height / picture.size.height);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    checkTheDisplay();
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace mippo
