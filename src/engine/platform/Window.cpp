@@ -119,4 +119,8 @@ Vec2 Window::toPoints(Vec2 position) const {
 
 void Window::present() { SDL_GL_SwapWindow(window_); }
 
+void showMessage(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), nullptr);
+}
+
 }  // namespace mippo
