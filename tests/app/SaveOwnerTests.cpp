@@ -16,13 +16,18 @@ using namespace std::chrono_literals;
 
 class SaveOwnerTest : public WindowTest {
 protected:
-    /// A window of the game's name that is not `known`, once one shows.
+    /// A window of the game's name that is not `known`, once one shows. A message box is found with xwininfo, as
+    /// xdotool cannot read the encoding of its name.
     std::string otherWindowThan(const std::string& known) const {
         for (auto waited = 0ms; waited < 30s; waited += 100ms) {
-            Process search(onDesktop("xdotool search --name '^Mippo$'"));
-            search.waitForExit();
-            std::istringstream windows(search.output());
-            for (std::string window; std::getline(windows, window);) {
+            std::istringstream windows(outputOf(onDesktop("xwininfo -root -children")));
+            for (std::string line; std::getline(windows, line);) {
+                std::istringstream words(line);
+                std::string id;
+                std::string name;
+                words >> id >> name;
+                if (name != "\"Mippo\":") continue;
+                const std::string window = std::to_string(std::stoul(id, nullptr, 16));
                 if (window != known) return window;
             }
             std::this_thread::sleep_for(100ms);
@@ -38,7 +43,8 @@ protected:
 TEST_F(SaveOwnerTest, ASecondCopySaysThatTheGameIsRunningAndLeavesTheSaveToTheFirst) {
     startDisplay("1280x720");
     Process first(onDesktop(game));
-    const std::string window = xdotool("");
+    std::string window = xdotool("");
+    window.pop_back();
 
     const std::string refusal = "Mippo cannot start: the game is already running\n";
     Process second(onDesktop(game));
@@ -55,7 +61,7 @@ TEST_F(SaveOwnerTest, ASecondCopySaysThatTheGameIsRunningAndLeavesTheSaveToTheFi
 
     // The save goes with the process, however it ends.
     first.signal(SIGKILL);
-    first.waitForExit();
+    EXPECT_EQ(first.waitForExit(), 128 + SIGKILL);
     Process next(onDesktop(game));
     closeWindow();
     EXPECT_EQ(next.waitForExit(), 0) << next.output();

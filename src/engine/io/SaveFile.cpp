@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/platform/Log.h"
 
@@ -62,6 +65,53 @@ std::string listed(const SaveFile::Values& values) {
     return list;
 }
 
+/// The saves that this process plays on. A lock belongs to one open file, so each save is locked once, and shared by
+/// every store of the process that opens it.
+class Owners {
+public:
+    /// The open lock file, or -1 when there is no room for one; nothing when another process owns the save.
+    std::optional<int> take(const std::string& lockFile) {
+        int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
+        if (lock < 0) lock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat file {};
+        if (lock < 0 || fstat(lock, &file) != 0) return lock;
+        const std::lock_guard guard(mutex_);
+        const auto [entry, isNew] = held_.try_emplace({file.st_dev, file.st_ino}, Held{lock, 0});
+        if (!isNew) ::close(lock);
+        if (isNew && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(lock);
+            held_.erase(entry);
+            return std::nullopt;
+        }
+        ++entry->second.users;
+        return entry->second.lock;
+    }
+
+    void release(int lock) {
+        const std::lock_guard guard(mutex_);
+        const auto found = std::ranges::find(held_, lock, [](const auto& entry) { return entry.second.lock; });
+        if (found == held_.end() || --found->second.users > 0) return;
+        ::close(lock);
+        held_.erase(found);
+    }
+
+private:
+    struct Held {
+        int lock;
+        int users;
+    };
+
+    std::mutex mutex_;
+    std::map<std::pair<dev_t, ino_t>, Held> held_;
+};
+
+// Never destroyed: the game's store may close its save while the program's statics go.
+Owners& owners() {
+    static Owners& instance = *new Owners;
+    return instance;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::string path, bool syncs) : path_(std::move(path)), syncs_(syncs) {}
@@ -70,7 +120,7 @@ SaveFile::~SaveFile() {
     // At rest the save is one ordinary file, which can be copied, or read from a folder that has become read-only.
     if (database_) execute("PRAGMA journal_mode = DELETE");
     disconnect();
-    if (ownerLock_ >= 0) ::close(ownerLock_);
+    owners().release(ownerLock_);
 }
 
 Store::Opening SaveFile::load(Values& values) {
@@ -121,11 +171,9 @@ bool SaveFile::commit(const Changes& changes) {
 }
 
 bool SaveFile::takeOwnership() {
-    const std::string name = path_ + ".lock";
-    ownerLock_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
-    if (ownerLock_ < 0) ownerLock_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    return ownerLock_ < 0 || flock(ownerLock_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    const auto lock = owners().take(path_ + ".lock");
+    if (lock) ownerLock_ = *lock;
+    return lock.has_value();
 }
 
 int SaveFile::tryToLoad(Values& values) {
