@@ -74,8 +74,9 @@ public:
         int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
         if (lock < 0) lock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (lock < 0) return -1;
         struct stat file {};
-        if (lock < 0 || fstat(lock, &file) != 0) return lock;
+        fstat(lock, &file);
         const std::lock_guard guard(mutex_);
         const auto [entry, isNew] = held_.try_emplace({file.st_dev, file.st_ino}, Held{lock, 0});
         if (!isNew) ::close(lock);
