@@ -62,6 +62,11 @@ TEST_F(SaveOwnerTest, ASecondCopySaysThatTheGameIsRunningAndLeavesTheSaveToTheFi
     // The save goes with the process, however it ends.
     first.signal(SIGKILL);
     EXPECT_EQ(first.waitForExit(), 128 + SIGKILL);
+    // Until its window is gone, which would be taken for the next one's.
+    for (auto waited = 0ms; waited < 10s && Process(onDesktop("xdotool search --name '^Mippo$'")).waitForExit() == 0;
+         waited += 100ms) {
+        std::this_thread::sleep_for(100ms);
+    }
     Process next(onDesktop(game));
     closeWindow();
     EXPECT_EQ(next.waitForExit(), 0) << next.output();

@@ -90,7 +90,9 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
     int kept = 0;
     for (int key = 0; key < kKeys; ++key) {
         const auto text = saved.text(nameOf(key));
-        if (text) EXPECT_EQ(*text, valueOf(key));
+        if (text) {
+            EXPECT_EQ(*text, valueOf(key));
+        }
         kept += text.has_value();
     }
     EXPECT_GT(kept, kKeys * 9 / 10);
