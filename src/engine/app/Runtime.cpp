@@ -15,7 +15,12 @@ Runtime::Runtime(const std::string& assetsFolder, const std::string& playerFolde
     prepareHeapForPictures();
     files::setSearchPaths({assetsFolder});
     files::setWritableFolder(playerFolder);
-    store.open(files::writableFolder() + "save.db", durability);
+    const std::string save = files::writableFolder() + "save.db";
+    switch (store.open(save, durability)) {
+        case Store::Opening::Ready: break;
+        case Store::Opening::InUse: throw AlreadyRunning();
+        case Store::Opening::Locked: throw LaunchError("another program keeps " + save + " locked");
+    }
 }
 
 // From the top down: scenes still use the game's services as they go, and those use the engine.

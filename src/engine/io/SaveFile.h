@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Store.h"
+
 struct sqlite3;
 
 namespace mippo {
@@ -20,18 +22,21 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
 
-    /// Opens or makes the file and gives all that it holds. A damaged file is moved aside for a new one.
-    Values load();
+    /// Opens or makes the file and gives all that it holds. A damaged file is moved aside for a new one, which
+    /// begins with every value that could still be read from it. Unless ready, the file is left as it is.
+    Store::Opening load(Values& values);
     /// Writes all the changes or none. Only the first failure is logged.
     bool commit(const Changes& changes);
 
 private:
+    bool takeOwnership();
     int tryToLoad(Values& values);
     int execute(const char* sql);
     int checkIntegrity();
-    int readRows(Values& values);
+    int readRows(Values& values, const char* sql);
     int writeRows(const Changes& changes);
-    bool moveAside();
+    Values salvage();
+    std::optional<std::string> moveAside();
     void disconnect();
     void reportUnwritable(int result);
 
@@ -39,6 +44,8 @@ private:
     bool syncs_;
     bool reportedUnwritable_ = false;
     sqlite3* database_ = nullptr;
+    /// Locked while this process plays on the save; -1 when the folder has no room for a lock.
+    int ownerLock_ = -1;
 };
 
 }  // namespace mippo

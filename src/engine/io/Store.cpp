@@ -41,10 +41,12 @@ Store::Store() : state_(std::make_unique<State>()) {}
 
 Store::~Store() { close(); }
 
-void Store::open(const std::string& path, Durability durability) {
+Store::Opening Store::open(const std::string& path, Durability durability) {
     close();
     const std::lock_guard lock(state_->mutex);
-    state_->values = state_->file.emplace(path, durability == Durability::Lasting).load();
+    const Opening opening = state_->file.emplace(path, durability == Durability::Lasting).load(state_->values);
+    if (opening != Opening::Ready) state_->file.reset();
+    return opening;
 }
 
 void Store::close() {

@@ -24,9 +24,19 @@ public:
     Store();
     ~Store();
 
-    /// Reads the save at `path`, making it if need be. A damaged file is moved aside and reported; when the file
-    /// cannot be written that is reported too, and the values live in memory. Until opened, the store is only memory.
-    void open(const std::string& path, Durability durability = Durability::Lasting);
+    /// Unless the save is ready, nothing of it has been read, and nothing will be written to it.
+    enum class Opening {
+        Ready,
+        /// Another process plays on it.
+        InUse,
+        /// Another program has kept it locked for longer than a passing lock.
+        Locked,
+    };
+
+    /// Reads the save at `path`, making it if need be, and keeps it for this process until closed. A damaged file
+    /// is moved aside and reported, and what could be read from it is kept; when the file cannot be written that is
+    /// reported too, and the values live in memory. Until opened, the store is only memory.
+    Opening open(const std::string& path, Durability durability = Durability::Lasting);
     /// Flushes, closes the file and forgets every value.
     void close();
 

@@ -59,6 +59,8 @@ int runOnDesktop(StartHook start, StopHook stop) {
         return EXIT_SUCCESS;
     } catch (const LaunchError& error) {
         logError(std::string("Mippo cannot start: ") + error.what());
+        // Started from a desktop's menu, the game has no terminal to say it in.
+        if (dynamic_cast<const AlreadyRunning*>(&error)) showMessage("Mippo is already running.");
         return EXIT_FAILURE;
     }
 }

@@ -128,4 +128,8 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void showMessage(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), nullptr);
+}
+
 }  // namespace mippo

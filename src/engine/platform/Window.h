@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
@@ -13,6 +14,11 @@ namespace mippo {
 /// The game cannot start; the message is one line for the player.
 struct LaunchError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// Another copy of the game plays on the same save.
+struct AlreadyRunning : LaunchError {
+    AlreadyRunning() : LaunchError("the game is already running") {}
 };
 
 /// A window with a current OpenGL ES 2 context. Making one throws `LaunchError` when there is no display or no GL.
@@ -47,5 +53,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };
+
+/// Shows the text in a box of its own until the player closes it. Without a display it does nothing.
+void showMessage(const std::string& text);
 
 }  // namespace mippo

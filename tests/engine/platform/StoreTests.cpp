@@ -71,6 +71,39 @@ TEST_F(StoreTest, DamagedSavesAreEachKeptAsideAndANewOneBegins) {
     EXPECT_EQ(log.count("damaged"), 2);
 }
 
+TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
+    constexpr int kKeys = 300;
+    const auto nameOf = [](int key) { return "key" + std::to_string(key); };
+    const auto valueOf = [](int key) { return std::to_string(key) + std::string(200, 'm'); };
+    saved.open(path);
+    for (int key = 0; key < kKeys; ++key) saved.setText(nameOf(key), valueOf(key));
+    saved.close();
+    std::string zeroedPage = files::readText(path).value();
+    const int pageSize = static_cast<unsigned char>(zeroedPage[16]) << 8 | static_cast<unsigned char>(zeroedPage[17]);
+    // Among the table's leaves, with rows on either side of it.
+    zeroedPage.replace(7 * pageSize, pageSize, pageSize, '\0');
+    folder.write("new/save.db", zeroedPage);
+
+    saved.open(path);
+    saved.close();
+    saved.open(path);
+    int kept = 0;
+    for (int key = 0; key < kKeys; ++key) {
+        const auto text = saved.text(nameOf(key));
+        if (text) {
+            EXPECT_EQ(*text, valueOf(key));
+        }
+        kept += text.has_value();
+    }
+    EXPECT_GT(kept, kKeys * 9 / 10);
+    EXPECT_LT(kept, kKeys);
+    EXPECT_EQ(files::readText(path + ".damaged"), zeroedPage);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_THAT(log.lines()[0], testing::HasSubstr(path + ": the save is damaged; it is kept as " + path +
+                                                   ".damaged and a new one begins with the " + std::to_string(kept) +
+                                                   " keys that could still be read: key0, key1, key10,"));
+}
+
 TEST_F(StoreTest, AnUnwritableSaveIsReportedOnceAndPlayGoesOn) {
     saved.open(folder.write("a-file", "") + "/save.db");
     saved.save(kCheese, 1);
