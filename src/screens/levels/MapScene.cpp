@@ -28,7 +28,7 @@ MapScene::MapScene() {
     addBackButton(*addChild(make<Menu>(), 2), menuPressed);
 
     listenToBackKey(menuPressed);
-    listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+    listenToTouches({.began = [this](const Touch&) { return onTouchBegan(); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
     scheduleUpdate();
@@ -76,7 +76,7 @@ Vec2 MapScene::clampScroll(Vec2 position) const {
             std::clamp(position.y, std::min(height() - map_->height(), 0.0f), 0.0f)};
 }
 
-bool MapScene::onTouchBegan(const Touch& touch) {
+bool MapScene::onTouchBegan() {
     map_->stopAllActions();
     drag_ = {.mapStart = map_->position(), .startTime = device().monotonicSeconds()};
     return true;

@@ -38,7 +38,7 @@ private:
         bool moved = false;
     };
 
-    bool onTouchBegan(const Touch& touch);
+    bool onTouchBegan();
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void flick(Vec2 velocity);
