@@ -114,7 +114,7 @@ TEST_F(Things, ATubeLetsMippoOutAtTheTappedOneOfItsColour) {
     EXPECT_EQ(mouse().getPosition(), at(11, 7));
 }
 
-TEST_F(Things, AStrokePassesTheTubeMippoCameOutOfButNotAnother) {
+TEST_F(Things, AStrokePassesTheTubeMippoHasJustComeOutOfButALaterOneDoesNot) {
     play({
         "M  @       ",
         "           ",
@@ -136,8 +136,12 @@ TEST_F(Things, AStrokePassesTheTubeMippoCameOutOfButNotAnother) {
     EXPECT_EQ(mouse().tubeCode, ObjectCode::None);
     EXPECT_LT(mouse().getPosition().distanceTo({at(5, 0).x, below}), 6);
 
-    lead({{at(10, 0).x, below}});
-    EXPECT_TRUE(driver.runUntil([&] { return mouse().tubeCode == ObjectCode::RedTube; }));
+    // Once that stroke is done, the tube is one like any other: the next stroke back past it ends there, before
+    // the red tube further on, and takes him in.
+    lead({{at(8, 0).x, below}, {at(10, 0).x, below}});
+    EXPECT_TRUE(tube.pathMarked);
+    EXPECT_TRUE(driver.runUntil([&] { return mouse().tubeCode != ObjectCode::None; }));
+    EXPECT_EQ(mouse().tubeCode, ObjectCode::GreenTube);
 }
 
 TEST_F(Things, OilSendsMippoSlidingAndDeafToStrokes) {

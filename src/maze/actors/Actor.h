@@ -76,7 +76,7 @@ struct ActorState {
     bool faster = false;
     float pepperTimer = 0;
     bool hidden = false;
-    /// The id of the item that he hides in or the tube that he last came out of, which strokes pass; or -1.
+    /// The id of the item that he hides in, or of the tube that he has just come out of until that stroke ends; or -1.
     int hideoutId = -1;
     /// He left a hideout a moment ago, and will not slip back in yet.
     bool leftHideout = false;

@@ -67,6 +67,8 @@ void Actor::takeNextSegment() {
 }
 
 void Actor::onEndTouch() {
+    // The tube that he came out of lets only the stroke that leads him away pass.
+    if (!hidden) hideoutId = -1;
     if (!hidden || dotQueue.empty()) return;
     hidden = false;
     hideoutId = -1;
