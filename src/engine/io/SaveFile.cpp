@@ -225,6 +225,8 @@ SaveFile::Values SaveFile::salvage() {
 }
 
 std::optional<std::string> SaveFile::moveAside() {
+    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
+    if (database_) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     disconnect();
     std::error_code error;
     std::string aside = path_ + ".damaged";

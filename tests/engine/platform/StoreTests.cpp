@@ -83,6 +83,9 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
     // Among the table's leaves, with rows on either side of it.
     zeroedPage.replace(7 * pageSize, pageSize, pageSize, '\0');
     folder.write("new/save.db", zeroedPage);
+    // What a game killed in the middle of play leaves beside it, kept as it was found.
+    const std::string writeAheadLog = "not a log that can be read back";
+    folder.write("new/save.db-wal", writeAheadLog);
 
     saved.open(path);
     saved.close();
@@ -98,6 +101,7 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
     EXPECT_GT(kept, kKeys * 9 / 10);
     EXPECT_LT(kept, kKeys);
     EXPECT_EQ(files::readText(path + ".damaged"), zeroedPage);
+    EXPECT_EQ(files::readText(path + ".damaged-wal"), writeAheadLog);
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_THAT(log.lines()[0], testing::HasSubstr(path + ": the save is damaged; it is kept as " + path +
                                                    ".damaged and a new one begins with the " + std::to_string(kept) +
