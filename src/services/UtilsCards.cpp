@@ -12,7 +12,6 @@ namespace mippo {
 namespace {
 
 constexpr char kCardTableFile[] = "levelup.csv";
-constexpr int kRarestInBoxes = 3;
 
 /// Having the first of them shows that they were all handed out.
 constexpr int kStarterCards[] = {713, idOf(Card::WaterFreeHit), idOf(Card::SlowerCatFriends),

@@ -159,6 +159,37 @@ TEST_P(AbsurdSaves, EveryScreenAndModeStillRuns) {
 INSTANTIATE_TEST_SUITE_P(WithEveryValue, AbsurdSaves,
                          testing::Values("2147483647", "-2147483648", "99999999999", "%s%n ?"));
 
+// Each box, chest and daily reward draws from the card table.
+TEST(DamagedCardTable, ARowOfAbsurdRarityIsNamedAndBoxesStillDeal) {
+    const std::string shipped = files::readText(playtest::assetsFolder() + "/levelup.csv").value();
+    const int lines = static_cast<int>(std::ranges::count(shipped, '\n'));
+    for (const char* rarity : {"-2000000000", "-2147483648"}) {
+        SCOPED_TRACE(rarity);
+        const TempFolder assets;
+        linkAssetsInto(assets.path());
+        fs::remove(assets.path("levelup.csv"));
+        assets.write("levelup.csv", shipped + "799\t2\t" + rarity + "\t-\tDamaged\t1\t1\tcard_icon_pantry.png\t0\n");
+
+        const LogCapture log;
+        playtest::Driver driver;
+        make<Label>("Mippo", TextStyle{});
+        files::setSearchPaths({assets.path()});
+        store.set(keys::kCheese, 5000);
+        const auto cardLevelsInAll = [] {
+            int sum = 0;
+            for (const CardDetails& card : utils().cards) sum += Utils::getCardLevel(card.id);
+            return sum;
+        };
+        const int levelsBefore = cardLevelsInAll();
+        playtest::runScript(driver, "open CrystalsScene\nwait 2\npress 1000\nwait 7");
+
+        EXPECT_EQ(cardLevelsInAll() - levelsBefore, 5);
+        EXPECT_EQ(wallet::balance(Currency::Cheese), 4000);
+        EXPECT_EQ(log.count(format("levelup.csv: line %d has a rarity", lines + 1)), 1);
+        forgetBadResources();
+    }
+}
+
 int savedNumber(const std::string& path, const keys::Number& key) {
     Store saved;
     saved.open(path);

@@ -50,6 +50,44 @@ TEST_F(Cards, AMissingOrMalformedTableDealsNothing) {
     }
 }
 
+TEST_F(Cards, ADamagedRowIsNamedByItsLineAndTheTablePlaysOn) {
+    const struct {
+        const char* row;
+        const char* fault;
+        std::vector<int> ids;
+        int rarityOf802;
+    } cases[] = {
+        {"802\t2\t-2000000000\t-\tB\t20\t2\tb.png\t0", "has a rarity below -96", {801, 802}, -96},
+        {"802\t2\t-2147483648\t-\tB\t20\t2\tb.png\t0", "has a rarity below -96", {801, 802}, -96},
+        {"802\t2\t-96\t-\tB\t20\t2\tb.png\t0", nullptr, {801, 802}, -96},
+        {"801\t2\t3\t-\tAgain\t20\t2\tb.png\t0", "repeats card 801", {801}, 0},
+        {"802\t10\t1\t-\tB\t20\t2\tb.png\t0", "names a mode that no card is dealt for", {801}, 0},
+        {"802\t-1\t1\t-\tB\t20\t2\tb.png\t0", "names a mode that no card is dealt for", {801}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        log.clear();
+        forgetBadResources();
+        writeCards(std::string("801\t2\t1\t-\tFirst\t10\t5\ta.png\t0\n\n") + each.row + "\n");
+        Utils::purgeUtils();
+        for (const int id : {801, 802}) Utils::setCardLevel(id, 0);
+
+        std::vector<int> ids;
+        for (const CardDetails& card : utils().cards) ids.push_back(card.id);
+        EXPECT_EQ(ids, each.ids);
+        EXPECT_EQ(utils().getCard(801)->baseValue, 10);
+        if (const CardDetails* card = utils().getCard(802)) EXPECT_EQ(card->rarity, each.rarityOf802);
+        EXPECT_EQ(utils().awardCards(3).size(), 3u);
+        const auto aboutTheTable = testing::HasSubstr("levelup.csv");
+        if (each.fault) {
+            EXPECT_THAT(log, testing::Contains(aboutTheTable).Times(1));
+            EXPECT_THAT(log, testing::Contains(testing::StartsWith(std::string("levelup.csv: line 4 ") + each.fault)));
+        } else {
+            EXPECT_THAT(log, testing::Not(testing::Contains(aboutTheTable)));
+        }
+    }
+}
+
 TEST_F(Cards, StarterCardsAreHandedOutOnce) {
     utils();
     for (const int id : {713, 745, 784, 710}) EXPECT_EQ(Utils::getCardLevel(id), 1) << id;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "services/LevelId.h"
 #include "services/text/Format.h"
@@ -23,10 +24,13 @@ bool isWhole(const std::vector<std::string_view>& fields) {
     return std::ranges::all_of(kNumbers, [&](Column number) { return isWholeNumber(fields[number]); });
 }
 
-CardDetails parseRow(std::string_view line, std::string& fault, int rowNumber) {
+/// The modes that a card can be dealt for.
+constexpr int kKnownModes = digitOf(LevelMode::Runner) | digitOf(LevelMode::Maze) | digitOf(LevelMode::Match3);
+
+CardDetails parseRow(std::string_view line, bool& whole) {
     std::vector<std::string_view> fields = splitAtAny(line, "\t\r");
     if (line.starts_with('\t')) fields.insert(fields.begin(), "");
-    if (fault.empty() && !isWhole(fields)) fault = formatText("row %d lacks a field or a number", rowNumber);
+    whole = isWhole(fields);
     fields.resize(ColumnCount);
     return {.id = leadingNumber(fields[Id]),
             .modeMask = leadingNumber(fields[ModeMask]),
@@ -37,6 +41,43 @@ CardDetails parseRow(std::string_view line, std::string& fault, int rowNumber) {
             .nameText = std::string(fields[Name]),
             .iconName = std::string(fields[Icon])};
 }
+
+/// Reads the rows after the header, keeping count of the file's lines so that a fault can be found.
+class TableReader {
+public:
+    explicit TableReader(std::string& fault) : fault_(fault) {}
+
+    void read(std::string_view line) {
+        ++lineNumber_;
+        if (line.empty()) return;
+        bool whole = false;
+        CardDetails row = parseRow(line, whole);
+        if (!whole) note("lacks a field or a number");
+        if (row.id < 1) return;
+        // Such a row is left out whole, as a row for another mode would be.
+        if ((row.modeMask & ~kKnownModes) != 0) return note("names a mode that no card is dealt for");
+        if (!ids_.insert(row.id).second) return note(formatText("repeats card %d, which keeps its first row", row.id));
+        if ((row.modeMask & digitOf(LevelMode::Maze)) == 0) return;
+        if (row.rarity < kCommonestRarity) {
+            note(formatText("has a rarity below %d, and is dealt as that", kCommonestRarity));
+            row.rarity = kCommonestRarity;
+        }
+        table_.push_back(std::move(row));
+    }
+
+    std::vector<CardDetails> table() && { return std::move(table_); }
+
+private:
+    void note(const std::string& what) {
+        if (fault_.empty()) fault_ = formatText("line %d %s", lineNumber_, what);
+    }
+
+    std::string& fault_;
+    /// The header is line 1.
+    int lineNumber_ = 1;
+    std::set<int> ids_;
+    std::vector<CardDetails> table_;
+};
 
 }  // namespace
 
@@ -55,16 +96,16 @@ std::vector<CardDetails> parseCardTable(std::string_view file, std::string& faul
         return {};
     }
 
-    std::vector<CardDetails> table;
-    int rowNumber = 1;
-    for (const std::string_view line : splitAtAny(text.substr(headerEnd), "\n")) {
-        CardDetails row = parseRow(line, fault, ++rowNumber);
-        const bool dealtInMazes = (row.modeMask & digitOf(LevelMode::Maze)) != 0;
-        if (row.id >= 1 && dealtInMazes) table.push_back(std::move(row));
+    TableReader reader(fault);
+    for (std::string_view rows = text.substr(headerEnd + 1);;) {
+        const size_t end = rows.find('\n');
+        reader.read(rows.substr(0, end));
+        if (end == std::string_view::npos) break;
+        rows.remove_prefix(end + 1);
     }
     // Every row ends its line, so a file that does not was cut short.
     if (fault.empty() && !file.ends_with('\n')) fault = "it ends in the middle of a row";
-    return table;
+    return std::move(reader).table();
 }
 
 }  // namespace mippo

@@ -59,6 +59,10 @@ constexpr int idOf(Card card) { return static_cast<int>(card); }
 inline constexpr int kNoCard = -1;
 inline constexpr int kMaxCardLevel = 5;
 inline constexpr int kMaxCardSlots = 3;
+/// Boxes deal cards up to this rarity, a card once more for each step that it is commoner.
+inline constexpr int kRarestInBoxes = 3;
+/// A card comes up at most a hundred times as often as the rarest in a box.
+inline constexpr int kCommonestRarity = kRarestInBoxes + 1 - 100;
 
 /// One row of the card table.
 struct CardDetails {
