@@ -1,6 +1,7 @@
 #pragma once
 
 // All that a screen's source file usually needs of the services.
+#include "services/Energy.h"
 #include "services/Events.h"
 #include "services/Keys.h"
 #include "services/Routes.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "services/Energy.h"
 #include "services/Keys.h"
 
 namespace mippo {
@@ -74,7 +75,7 @@ void Utils::DebugFile(const char* pattern, ...) {
 
 int Utils::changeEnergy(int /*delta*/) {
     const int energy = store.get(keys::kEnergy);
-    store.save(keys::kEnergy, std::max(0, std::min(energy, store.get(keys::kEnergySlots))));
+    store.save(keys::kEnergy, std::clamp(energy, 0, energy::slots()));
     return energy;
 }
 

@@ -10,7 +10,7 @@ const auto& keyOf(Currency currency) { return currency == Currency::Cheese ? key
 
 }  // namespace
 
-int balance(Currency currency) { return store.get(keyOf(currency)); }
+int balance(Currency currency) { return storedCount(keyOf(currency)); }
 
 void add(Currency currency, int amount) { addToCount(keyOf(currency), amount); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Label.h"
+#include "playtest/screens/MapTouches.h"
 #include "support/Damage.h"
 #include "support/Process.h"
 #include "support/ScreenTest.h"
@@ -189,6 +190,34 @@ TEST(DamagedCardTable, ARowOfAbsurdRarityIsNamedAndBoxesStillDeal) {
         forgetBadResources();
     }
 }
+
+class DamagedEnergySlots : public ScreenTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedEnergySlots, ThePlayButtonStillLeadsToALevel) {
+    store.setText(keys::kEnergySlots.name, GetParam());
+    const LogCapture log;
+    driver.launch();
+    driver.waitForScene("MenuScene");
+    driver.wait(1);
+    press("button_play");
+    ASSERT_EQ(driver.sceneName(), "MapScene");
+    playtest::tapOnMap(driver, kWonLevel);
+    driver.waitForScene("GameScene");
+    script("autoplay");
+    EXPECT_EQ(log.count("autoplay: won"), 1);
+
+    driver.wait(3);
+    press("button_abort");
+    driver.waitForScene("MenuScene");
+    driver.wait(1);
+    // The day's reward waits for the first return to the menu.
+    press("OK");
+    driver.wait(3);
+    press("button_play");
+    EXPECT_EQ(driver.sceneName(), "MapScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowOne, DamagedEnergySlots, testing::Values("0", "-2147483648"));
 
 int savedNumber(const std::string& path, const keys::Number& key) {
     Store saved;

@@ -66,6 +66,15 @@ TEST_F(Shops, EveryPurchaseWithEnoughExactlyEnoughAndTooLittle) {
     }
 }
 
+TEST_F(Shops, ABalanceThatADamagedSaveHoldsBelowZeroCountsAsNone) {
+    store.set(keys::kDiamonds, -5);
+    store.set(keys::kCheese, 300);
+    open("CrystalsScene", 1, kDealSeconds);
+    EXPECT_FALSE(shows("-5"));
+    buy(631);
+    EXPECT_EQ(std::pair(diamonds(), cheese()), std::pair(2, 0));
+}
+
 TEST_F(Shops, ABoxLateInTheGameChargesOnlyForTheCardsItCanGive) {
     const struct {
         int box, levelsLeft, price;

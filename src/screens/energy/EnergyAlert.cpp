@@ -18,17 +18,17 @@ int priceOf(Offer offer) { return offer == Offer::OneLife ? 5 : 25; }
 /// Whether the energy really rose.
 bool addEnergy(int lives) {
     const int before = Utils::changeEnergy(lives);
-    return store.get(keys::kEnergy) > std::max(before, 0);
+    return energy::stored() > std::max(before, 0);
 }
 
 /// Whether the player got anything.
 bool deliver(Offer offer) {
-    const int slots = store.get(keys::kEnergySlots);
+    const int slots = energy::slots();
     switch (offer) {
         case Offer::OneLife: return addEnergy(1);
         case Offer::FiveSlots:
-            if (slots >= kMaxEnergySlots) return false;
-            store.set(keys::kEnergySlots, kMaxEnergySlots);
+            if (slots >= energy::kMostSlots) return false;
+            store.set(keys::kEnergySlots, energy::kMostSlots);
             return true;
         case Offer::WholeDay:
             if (!addEnergy(slots)) return false;
@@ -51,9 +51,9 @@ void buy(Offer offer) {
 EnergyAlert::EnergyAlert()
     : GenericAlert(LocalizedString("0090", "ENERGY SHOP"), LocalizedString("0091", "You are full of energy!"),
                    LocalizedString("0335", "OK")) {
-    const int energy = store.get(keys::kEnergy);
-    const int slots = store.get(keys::kEnergySlots);
-    const bool wantsNothing = energy >= kMaxEnergySlots && slots >= kMaxEnergySlots;
+    const int energy = energy::stored();
+    const int slots = energy::slots();
+    const bool wantsNothing = energy >= energy::kMostSlots && slots >= energy::kMostSlots;
     textLabel->setVisible(wantsNothing);
     mainButton->setVisible(wantsNothing);
     spareMenu->addChild(CrystalsBox::createCrystalsBox(true));
@@ -67,7 +67,7 @@ EnergyAlert::EnergyAlert()
             AdsHandler::getShared()->cacheRewardedVideo(nullptr);
         }
     }
-    if (slots < kMaxEnergySlots) {
+    if (slots < energy::kMostSlots) {
         slotsButton = addOffer(Offer::FiveSlots, {"0092", "Increase permanently energy capacity to 5 slots"});
     }
     if (!wantsNothing && !videoButton) addSprite(*box, "energy_snack.png", {box->width() / 2, 28}, anchor::kBottom);

@@ -36,13 +36,13 @@ EnergyBox::EnergyBox(bool enabled) : MenuItem("box_coins.png", [this] { menuPres
 }
 
 void EnergyBox::updateEnergyBox() {
-    const int slots = store.get(keys::kEnergySlots);
-    if (store.get(keys::kEnergy) < 0) store.save(keys::kEnergy, slots);
+    const int slots = energy::slots();
+    if (energy::stored() < 0) store.save(keys::kEnergy, slots);
     if (store.get(keys::kEnergyStartDate) <= 0) store.save(keys::kEnergyStartDate, Utils::lowresTime());
-    regenerate(store.get(keys::kEnergy), slots);
+    regenerate(energy::stored(), slots);
 
-    for (int i = 0; i < kMaxEnergySlots; ++i) {
-        slots_[i].filled->setVisible(i < store.get(keys::kEnergy));
+    for (int i = 0; i < energy::kMostSlots; ++i) {
+        slots_[i].filled->setVisible(i < energy::stored());
         slots_[i].missing->setVisible(i >= slots);
     }
 }

@@ -5,10 +5,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "services/Energy.h"
 
 namespace mippo {
-
-inline constexpr int kMaxEnergySlots = 5;
 
 /// The energy slots and the countdown to the next life, in the top-left corner. Energy grows back while it shows.
 class EnergyBox : public MenuItem {
@@ -32,7 +31,7 @@ private:
 
     void regenerate(int energy, int slots);
 
-    std::array<Slot, kMaxEnergySlots> slots_;
+    std::array<Slot, energy::kMostSlots> slots_;
 };
 
 }  // namespace mippo

@@ -18,7 +18,7 @@ void LevelChooser::gotoLevel(LevelId level) {
         ToastAlert::showOn(*this, localized(*refusal));
         return;
     }
-    if (store.get(keys::kEnergy) < 1) {
+    if (energy::stored() < 1) {
         addChild(makeNotEnoughEnergyAlert(), GenericAlert::kTopZ);
         return;
     }

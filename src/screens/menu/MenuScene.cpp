@@ -122,8 +122,8 @@ void MenuScene::askToQuit() {
 }
 
 void MenuScene::play() {
-    if (store.get(keys::kEnergy) < 1) store.save(keys::kEnergy, store.get(keys::kEnergySlots));
-    if (store.get(keys::kEnergy) >= 1) {
+    if (energy::stored() < 1) store.save(keys::kEnergy, energy::slots());
+    if (energy::stored() >= 1) {
         open(MapScene::createScene(), sounds::kButton);
     } else if (energyBox_) {
         // The box asks the click debounce again, in the same instant.

@@ -41,7 +41,7 @@ PauseAlert::PauseAlert()
       soundOn_(store.get(keys::kSound) && store.get(keys::kMusic)) {
     textLabel->setY(230);
 
-    const bool canReplay = store.get(keys::kEnergy) >= kEnergyToReplay;
+    const bool canReplay = energy::stored() >= kEnergyToReplay;
     addRowButton(0, "button_abort.png", Button::Abandon);
     addRowButton(1, canReplay ? "button_replay.png" : "button_replay_off.png",
                  canReplay ? Button::Replay : Button::ReplayRefused);
