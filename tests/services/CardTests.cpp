@@ -76,7 +76,9 @@ TEST_F(Cards, ADamagedRowIsNamedByItsLineAndTheTablePlaysOn) {
         for (const CardDetails& card : utils().cards) ids.push_back(card.id);
         EXPECT_EQ(ids, each.ids);
         EXPECT_EQ(utils().getCard(801)->baseValue, 10);
-        if (const CardDetails* card = utils().getCard(802)) EXPECT_EQ(card->rarity, each.rarityOf802);
+        if (const CardDetails* card = utils().getCard(802)) {
+            EXPECT_EQ(card->rarity, each.rarityOf802);
+        }
         EXPECT_EQ(utils().awardCards(3).size(), 3u);
         const auto aboutTheTable = testing::HasSubstr("levelup.csv");
         if (each.fault) {
