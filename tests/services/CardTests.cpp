@@ -88,6 +88,17 @@ TEST_F(Cards, ADamagedRowIsNamedByItsLineAndTheTablePlaysOn) {
             EXPECT_THAT(log, testing::Not(testing::Contains(aboutTheTable)));
         }
     }
+
+    // Each bad row is named, in the one report for the file.
+    log.clear();
+    forgetBadResources();
+    writeCards(
+        "801\t2\t1\t-\tFirst\t10\t5\ta.png\t0\n802\t2\t-2000000000\t-\tB\t20\t2\tb.png\t0\n"
+        "801\t2\t3\t-\tAgain\t20\t2\tb.png\t0\n");
+    Utils::purgeUtils();
+    utils();
+    EXPECT_THAT(log, testing::Contains(testing::AllOf(testing::HasSubstr("levelup.csv: line 3 has a rarity below -96"),
+                                                      testing::HasSubstr("; line 4 repeats card 801"))));
 }
 
 TEST_F(Cards, StarterCardsAreHandedOutOnce) {

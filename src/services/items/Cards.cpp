@@ -68,8 +68,10 @@ public:
     std::vector<CardDetails> table() && { return std::move(table_); }
 
 private:
+    /// Every bad row is named, in one report for the file.
     void note(const std::string& what) {
-        if (fault_.empty()) fault_ = formatText("line %d %s", lineNumber_, what);
+        if (!fault_.empty()) fault_ += "; ";
+        fault_ += formatText("line %d %s", lineNumber_, what);
     }
 
     std::string& fault_;
