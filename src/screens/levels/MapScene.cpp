@@ -17,6 +17,8 @@ constexpr float kCameraBeatSeconds = 0.1f;
 constexpr double kLongestTap = 0.5;
 constexpr float kFarthestTap = 50;
 constexpr float kSlowestFlick = 300;
+/// A finger that goes longer than this without moving has come to rest.
+constexpr double kLongestRest = 0.1;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ MapScene::MapScene() {
     addBackButton(*addChild(make<Menu>(), 2), menuPressed);
 
     listenToBackKey(menuPressed);
-    listenToTouches({.began = [this](const Touch&) { return onTouchBegan(); },
+    listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
     scheduleUpdate();
@@ -76,28 +78,53 @@ Vec2 MapScene::clampScroll(Vec2 position) const {
             std::clamp(position.y, std::min(height() - map_->height(), 0.0f), 0.0f)};
 }
 
-bool MapScene::onTouchBegan() {
+bool MapScene::onTouchBegan(const Touch& touch) {
     map_->stopAllActions();
-    drag_ = {.mapStart = map_->position(), .startTime = device().monotonicSeconds()};
+    const double now = device().monotonicSeconds();
+    drag_ = {.mapStart = map_->position(),
+             .startTime = now,
+             .flickOrigin = touch.location,
+             .flickTime = now,
+             .motionTime = now};
     return true;
 }
 
 void MapScene::onTouchMoved(const Touch& touch) {
+    const double now = device().monotonicSeconds();
+    const Vec2 step = touch.location - touch.previous;
+    if (step != Vec2{}) {
+        const Vec2 sofar = touch.previous - drag_.flickOrigin;
+        if (hasRested(now)) {
+            // Nobody saw when the finger set off, so its motion is timed from the end of this first step.
+            drag_.flickOrigin = touch.location;
+            drag_.flickTime = now;
+        } else if (step.x * sofar.x < 0 || step.y * sofar.y < 0) {
+            // It turned round where it was last seen.
+            drag_.flickOrigin = touch.previous;
+            drag_.flickTime = drag_.motionTime;
+        }
+        drag_.motionTime = now;
+    }
     map_->setPosition(clampScroll(drag_.mapStart + (touch.location - touch.start)));
     drag_.moved = true;
 }
 
 void MapScene::onTouchEnded(const Touch& touch) {
-    const double elapsed = device().monotonicSeconds() - drag_.startTime;
-    if (elapsed < kLongestTap && touch.location.distanceTo(touch.start) < kFarthestTap) {
+    const double now = device().monotonicSeconds();
+    if (now - drag_.startTime < kLongestTap && touch.location.distanceTo(touch.start) < kFarthestTap) {
         for (const LevelId level : map_->levelsAt(touch.location - map_->position())) {
             Utils::DebugFile("aaa level %d", level);
             gotoLevel(level);
         }
-    } else if (elapsed > 0 && drag_.moved) {
-        flick((touch.location - touch.start) / static_cast<float>(elapsed));
+        return;
     }
+    // A finger that came to rest before it lifted leaves the map where it is.
+    const double motion = now - drag_.flickTime;
+    if (drag_.moved && motion > 0 && !hasRested(now))
+        flick((touch.location - drag_.flickOrigin) / static_cast<float>(motion));
 }
+
+bool MapScene::hasRested(double now) const { return now - drag_.motionTime > kLongestRest; }
 
 void MapScene::flick(Vec2 velocity) {
     if (std::max(std::abs(velocity.x), std::abs(velocity.y)) <= kSlowestFlick) return;

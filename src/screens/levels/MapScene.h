@@ -33,14 +33,22 @@ protected:
 private:
     struct Drag {
         Vec2 mapStart;
-        /// A tap and a flick are both timed from the touch's start, whichever way it went.
+        /// A tap is timed from the touch's start.
         double startTime = 0;
+        /// Where and when the finger's last motion began, since it last rested or turned: a flick has that motion's
+        /// speed.
+        Vec2 flickOrigin;
+        double flickTime = 0;
+        /// When the finger was last seen to move.
+        double motionTime = 0;
         bool moved = false;
     };
 
-    bool onTouchBegan();
+    bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
+    /// Whether the finger has been still for a while.
+    bool hasRested(double now) const;
     void flick(Vec2 velocity);
     Vec2 clampScroll(Vec2 position) const;
     std::optional<TextId> refusalOf(LevelId level) const override;
