@@ -1,10 +1,6 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 #include "engine/io/Store.h"
@@ -16,25 +12,6 @@ namespace {
 
 /// The first of the cards that a new player is given, which the launch stores without saving it.
 const keys::Number kFirstCard = keys::cardLevel(713);
-
-/// The share of a core that a process keeps busy over the next second.
-double busyShare(const std::string& process) {
-    const auto busySeconds = [&] {
-        std::ifstream file("/proc/" + process + "/stat");
-        const std::string stat(std::istreambuf_iterator<char>(file), {});
-        // After the name, the user and system times are the 12th and 13th fields.
-        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-        std::string skipped;
-        for (int field = 0; field < 11; ++field) fields >> skipped;
-        double user = 0;
-        double system = 0;
-        fields >> user >> system;
-        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    const double before = busySeconds();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return busySeconds() - before;
-}
 
 struct Ending {
     const char* name;
@@ -87,25 +64,31 @@ TEST_F(WindowTest, AnotherWindowTakingTheKeyboardIsTheBackgroundUntilTheGameHasI
     }
 }
 
-// Playing, the game draws its frames; resting, it only glances at the desktop's events now and then. What the splash
-// loads is loaded after a few seconds.
+// Playing, the game draws its frames; resting, it draws none and only glances at the desktop's events now and then.
+// Frames are counted rather than the time that the game keeps a core busy, which a loaded machine takes away from a
+// game that plays as it should. What the splash loads is loaded after a few seconds.
 TEST_F(WindowTest, TheGameRestsWhileAnotherWindowHasTheKeyboard) {
-    constexpr double kPlaying = 0.25;
-    constexpr double kResting = 0.1;
+    // A sixth of the frame rate, which even a machine that is busy with much else leaves a game.
+    constexpr int kPlaying = 10;
+    // A game that goes on drawing draws tens; a frame begun as the keyboard went is no such thing.
+    constexpr int kResting = 1;
     startDisplay("1280x720");
     Process game(onDesktop(builtFile("mippo")));
-    std::string id = xdotool("getwindowpid");
-    id.pop_back();
+    std::string window = xdotool("");
+    window.pop_back();
+    const auto framesInASecond = [&] {
+        return std::stoi(outputOf(onDesktop(builtFile("tests/probes/count_drawings") + " " + window + " 1")));
+    };
     xdotool("windowfocus --sync sleep 5");
-    EXPECT_GT(busyShare(id), kPlaying);
+    EXPECT_GE(framesInASecond(), kPlaying);
     {
         const Process other(onDesktop(builtFile("tests/probes/take_focus")));
         ASSERT_TRUE(other.waitForOutput("focused")) << other.output();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_LT(busyShare(id), kResting);
+        EXPECT_LE(framesInASecond(), kResting);
     }
     xdotool("windowfocus --sync");
-    EXPECT_GT(busyShare(id), kPlaying);
+    EXPECT_GE(framesInASecond(), kPlaying);
     closeWindow();
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
 }

@@ -38,7 +38,7 @@ TEST_F(Cards, TheTableKeepsMazeRowsAndForgivesItsSeparators) {
 
 TEST_F(Cards, AMissingOrMalformedTableDealsNothing) {
     for (const char* file :
-         {static_cast<const char*>(nullptr), "", "\n", "710\t2\t1", "h\n\xff\t\t%s\n\t\n99999999999\t2\n"}) {
+         {static_cast<const char*>(nullptr), "", "\n", kCardHeader, "h\n\xff\t\t%s\n\t\n99999999999\t2\n"}) {
         if (file) writeAsset("levelup.csv", file);
         Utils::purgeUtils();
         utils().addCurCards(710);
@@ -47,6 +47,51 @@ TEST_F(Cards, AMissingOrMalformedTableDealsNothing) {
         EXPECT_EQ(utils().getRandomCard(2, {}), kNoCard);
         EXPECT_EQ(utils().hasCard("710"), -1);
         EXPECT_EQ(utils().getCard(710), nullptr);
+    }
+}
+
+// The first line is skipped only when it names the columns: a table that lacks it would otherwise lose a card.
+TEST_F(Cards, TheHeaderIsKnownByItsWordsAndATableWithoutOneKeepsItsFirstCard) {
+    const std::string first = "801\t2\t1\t-\tFirst\t10\t5\ta.png\t0";
+    const std::string second = "802\t2\t1\t-\tSecond\t20\t2\tb.png\t0";
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> ids;
+        bool named;
+    } cases[] = {
+        {"the packaged header", kCardHeader + first + "\n" + second + "\n", {801, 802}, false},
+        {"the header with CR LF",
+         "id\tmodes\trarity\tpower\tname\tbase\tstep\ticon\textra\r\n" + first + "\r\n" + second + "\r\n",
+         {801, 802},
+         false},
+        {"the header in capitals and spaces, naming a further column",
+         "ID  Modes Rarity\t Power\tName\tBase\tStep\tIcon\tExtra\tNotes\n" + first + "\n",
+         {801},
+         false},
+        {"no header", first + "\n" + second + "\n", {801, 802}, true},
+        {"no header, with CR LF", first + "\r\n" + second + "\r\n", {801, 802}, true},
+        {"no header and one card", first + "\n", {801}, true},
+        {"a header of other words",
+         "card\tmodes\trarity\tpower\tname\tbase\tstep\ticon\textra\n" + first + "\n",
+         {801},
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        log.clear();
+        forgetBadResources();
+        writeAsset("levelup.csv", each.file);
+        Utils::purgeUtils();
+
+        std::vector<int> ids;
+        for (const CardDetails& card : utils().cards) ids.push_back(card.id);
+        EXPECT_EQ(ids, each.ids);
+        if (const CardDetails* card = utils().getCard(801)) {
+            EXPECT_EQ(card->iconName, "a.png");
+        }
+        EXPECT_THAT(log, testing::Contains(testing::HasSubstr("levelup.csv")).Times(each.named ? 1 : 0));
+        if (each.named) EXPECT_THAT(log, testing::Contains(testing::StartsWith("levelup.csv: it has no header")));
     }
 }
 

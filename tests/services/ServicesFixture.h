@@ -61,8 +61,11 @@ protected:
         ASSERT_TRUE(files::write(folder + name, asBytes(bytes)));
     }
 
+    /// The first line of the packaged card table.
+    static constexpr char kCardHeader[] = "id\tmodes\trarity\tpower\tname\tbase\tstep\ticon\textra\n";
+
     /// Rows are "id, modes, rarity, remark, name, base, step, icon, extra", with tabs.
-    void writeCards(const std::string& rows) { writeAsset("levelup.csv", "header\n" + rows); }
+    void writeCards(const std::string& rows) { writeAsset("levelup.csv", kCardHeader + rows); }
 
     /// Ten seconds of silence, as a WAV file.
     void writeSound(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "services/items/Cards.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <set>
 
@@ -11,6 +12,19 @@ namespace mippo {
 namespace {
 
 enum Column { Id, ModeMask, Rarity, Remark, Name, BaseValue, LevelStep, Icon, ExtraValue, ColumnCount };
+
+/// The table's first line names its columns, so that whoever edits it knows which is which.
+constexpr std::string_view kColumnNames[] = {"id", "modes", "rarity", "power", "name", "base", "step", "icon", "extra"};
+
+/// Whether a line names the columns, in any case or spacing; names of further columns, which are not read, may follow.
+bool namesTheColumns(std::string_view line) {
+    const std::vector<std::string_view> words = splitAtAny(line, " \t\r");
+    const auto sameWord = [](std::string_view name, std::string_view word) {
+        return std::ranges::equal(word, name, {}, [](unsigned char letter) { return std::tolower(letter); });
+    };
+    return words.size() >= std::size(kColumnNames) &&
+           std::equal(std::begin(kColumnNames), std::end(kColumnNames), words.begin(), sameWord);
+}
 
 bool isWholeNumber(std::string_view field) {
     if (field.starts_with('-')) field.remove_prefix(1);
@@ -42,10 +56,10 @@ CardDetails parseRow(std::string_view line, bool& whole) {
             .iconName = std::string(fields[Icon])};
 }
 
-/// Reads the rows after the header, keeping count of the file's lines so that a fault can be found.
+/// Reads the rows, keeping count of the file's lines so that a fault can be found.
 class TableReader {
 public:
-    explicit TableReader(std::string& fault) : fault_(fault) {}
+    TableReader(std::string& fault, int linesBefore) : fault_(fault), lineNumber_(linesBefore) {}
 
     void read(std::string_view line) {
         ++lineNumber_;
@@ -75,8 +89,7 @@ private:
     }
 
     std::string& fault_;
-    /// The header is line 1.
-    int lineNumber_ = 1;
+    int lineNumber_;
     std::set<int> ids_;
     std::vector<CardDetails> table_;
 };
@@ -91,15 +104,22 @@ int CardDetails::power() const {
 
 std::vector<CardDetails> parseCardTable(std::string_view file, std::string& fault) {
     fault.clear();
-    const std::string_view text = withoutLastByte(file);
-    const size_t headerEnd = text.find('\n');
-    if (headerEnd == std::string_view::npos) {
+    std::string_view rows = withoutLastByte(file);
+    const size_t headerEnd = rows.find('\n');
+    const bool hasHeader = namesTheColumns(rows.substr(0, headerEnd));
+    if (rows.empty() || (hasHeader && headerEnd == std::string_view::npos)) {
         fault = "it has no rows";
         return {};
     }
+    if (hasHeader) {
+        rows.remove_prefix(headerEnd + 1);
+    } else {
+        // Skipping a first line that is a card would lose the card.
+        fault = "it has no header naming the columns, so line 1 is read as a card";
+    }
 
-    TableReader reader(fault);
-    for (std::string_view rows = text.substr(headerEnd + 1);;) {
+    TableReader reader(fault, hasHeader ? 1 : 0);
+    for (;;) {
         const size_t end = rows.find('\n');
         reader.read(rows.substr(0, end));
         if (end == std::string_view::npos) break;
