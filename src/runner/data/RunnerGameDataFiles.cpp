@@ -12,6 +12,7 @@
 #include "framework/xml/Xml.h"
 #include "runner/data/RunnerGameData.h"
 #include "runner/obstacles/ObstacleFactory.h"
+#include "services/text/Format.h"
 
 namespace mippo {
 namespace {
@@ -248,8 +249,9 @@ std::vector<RunnerGameData::PatternRow> RunnerGameData::patternRows(std::string_
     int line = 1;
     for (std::size_t start = 0; start < text.size() && rows.size() < std::tuple_size_v<PatternNode>; ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = withoutReturn(text.substr(start, end - start));
         // Blank lines do not count as rows.
-        if (end > start) rows.push_back({line, util::split(text.substr(start, end - start), " ")});
+        if (!row.empty()) rows.push_back({line, util::split(row, " ")});
         start = end + 1;
     }
     // Missing rows are blamed on the end of the file.
