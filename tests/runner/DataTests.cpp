@@ -17,9 +17,10 @@ using testing::ElementsAre;
 using DataTest = RunTest;
 using Data = RunnerGameData;
 
-std::vector<int> difficultiesOf(const Data::Stage& stage, int level) {
+std::vector<int> difficultiesOf(
+    const Data::Stage& stage, int level, const LaysOut& laysOut = [](const auto&) { return true; }) {
     std::vector<int> difficulties;
-    for (const auto* entry : choosePatterns(stage, level)) difficulties.push_back(entry->difficulty);
+    for (const auto* entry : choosePatterns(stage, level, laysOut)) difficulties.push_back(entry->difficulty);
     return difficulties;
 }
 
@@ -49,7 +50,25 @@ TEST_F(DataTest, DifficultiesStepRoundAndAMissingOneCutsTheRunShort) {
     EXPECT_THAT(difficultiesOf(stage, 9), ElementsAre(7, 7, 8, 8, 9, 9));
     EXPECT_THAT(difficultiesOf(stage, 23), ElementsAre(3, 7, 11, 3, 7, 11, 3, 7, 11, 3));
     EXPECT_THAT(difficultiesOf(stage, 24), ElementsAre(4, 8));
-    EXPECT_THAT(difficultiesOf({{"never", 1}}, 7), ElementsAre());
+}
+
+TEST_F(DataTest, ALevelWhoseFirstDifficultyHasNoPatternStartsFromTheNearestOneThatHas) {
+    const Data::Stage misfits{{"never", 0}, {"high", 999}, {"low", -1}, {"lower", -1}};
+    EXPECT_THAT(difficultiesOf(misfits, 3), ElementsAre(-1));
+    EXPECT_THAT(difficultiesOf(misfits, 23), ElementsAre(-1));
+
+    Data::Stage stage{{"never", 0}};
+    for (int difficulty = 1; difficulty <= 11; ++difficulty) stage.push_back({"any", difficulty});
+    stage[1].file = stage[3].file = "blank";
+    const auto notBlank = [](const Data::PatternFile& entry) { return entry.file != "blank"; };
+    EXPECT_THAT(difficultiesOf(stage, 3, notBlank), ElementsAre(2));
+    // The level steps on from its own difficulty, and one without a pattern still ends the run once it has begun.
+    EXPECT_THAT(difficultiesOf(stage, 23, notBlank), ElementsAre(2, 7, 11));
+
+    // The first entry only closes a run, unless the stage has nothing else.
+    EXPECT_THAT(difficultiesOf({{"only", 1}}, 7), ElementsAre(1));
+    EXPECT_THAT(difficultiesOf({{"blank", 1}}, 7, notBlank), ElementsAre());
+    EXPECT_THAT(difficultiesOf({}, 7), ElementsAre());
 }
 
 TEST_F(DataTest, TheFirstDefinitionOfATagWinsAndMalformedElementsAreSkipped) {
@@ -153,13 +172,16 @@ struct Wound {
 };
 
 constexpr char kStages[] = "common/quarmoStages.xml";
+constexpr char kHoleLesson[] = "common/patterns/01-lesson-hole.txt";
 constexpr char kBoxLesson[] = "common/patterns/03-lesson-box.txt";
 
 const Wound kWounds[] = {
     {"NoSpeed", kStages, R"(<game speed="150"/>)", "<game/>"},
     {"AbsurdSpeed", kStages, R"(speed="150")", R"(speed="1e30")"},
     {"UnknownEntity", kStages, R"(entity="RunnerObstacleBox")", R"(entity="RunnerObstacleBoks")"},
+    {"NoDifficultyFits", kStages, R"(diff="[0-9]+")", R"(diff="999")", true, "<stage>"},
     {"UnknownTag", kBoxLesson, "Box", "Bok"},
+    {"BlankPattern", kHoleLesson, "[^\n]", "", true},
     {"NoTimeToRecover", "common/quarmoConfig.xml", R"("game_time_to_restore_after_hit" float="2")",
      R"("game_time_to_restore_after_hit" float="0")"},
 };
