@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
@@ -16,9 +17,10 @@ using testing::ElementsAre;
 using DataTest = RunTest;
 using Data = RunnerGameData;
 
-std::vector<int> difficultiesOf(const Data::Stage& stage, int level) {
+std::vector<int> difficultiesOf(
+    const Data::Stage& stage, int level, const LaysOut& laysOut = [](const auto&) { return true; }) {
     std::vector<int> difficulties;
-    for (const auto* entry : choosePatterns(stage, level)) difficulties.push_back(entry->difficulty);
+    for (const auto* entry : choosePatterns(stage, level, laysOut)) difficulties.push_back(entry->difficulty);
     return difficulties;
 }
 
@@ -48,7 +50,25 @@ TEST_F(DataTest, DifficultiesStepRoundAndAMissingOneCutsTheRunShort) {
     EXPECT_THAT(difficultiesOf(stage, 9), ElementsAre(7, 7, 8, 8, 9, 9));
     EXPECT_THAT(difficultiesOf(stage, 23), ElementsAre(3, 7, 11, 3, 7, 11, 3, 7, 11, 3));
     EXPECT_THAT(difficultiesOf(stage, 24), ElementsAre(4, 8));
-    EXPECT_THAT(difficultiesOf({{"never", 1}}, 7), ElementsAre());
+}
+
+TEST_F(DataTest, ALevelWhoseFirstDifficultyHasNoPatternStartsFromTheNearestOneThatHas) {
+    const Data::Stage misfits{{"never", 0}, {"high", 999}, {"low", -1}, {"lower", -1}};
+    EXPECT_THAT(difficultiesOf(misfits, 3), ElementsAre(-1));
+    EXPECT_THAT(difficultiesOf(misfits, 23), ElementsAre(-1));
+
+    Data::Stage stage{{"never", 0}};
+    for (int difficulty = 1; difficulty <= 11; ++difficulty) stage.push_back({"any", difficulty});
+    stage[1].file = stage[3].file = "blank";
+    const auto notBlank = [](const Data::PatternFile& entry) { return entry.file != "blank"; };
+    EXPECT_THAT(difficultiesOf(stage, 3, notBlank), ElementsAre(2));
+    // The level steps on from its own difficulty, and one without a pattern still ends the run once it has begun.
+    EXPECT_THAT(difficultiesOf(stage, 23, notBlank), ElementsAre(2, 7, 11));
+
+    // The first entry only closes a run, unless the stage has nothing else.
+    EXPECT_THAT(difficultiesOf({{"only", 1}}, 7), ElementsAre(1));
+    EXPECT_THAT(difficultiesOf({{"blank", 1}}, 7, notBlank), ElementsAre());
+    EXPECT_THAT(difficultiesOf({}, 7), ElementsAre());
 }
 
 TEST_F(DataTest, TheFirstDefinitionOfATagWinsAndMalformedElementsAreSkipped) {
@@ -139,57 +159,108 @@ TEST_F(DataTest, AWeightOfZeroIsNeverDrawn) {
     EXPECT_EQ(RunnerMath::RandomFrequecies({}), 0);
 }
 
-/// One value of a packaged file, put wrong.
+/// A packaged file, put wrong.
 struct Wound {
     const char* name;
     const char* file;
-    std::string_view was;
-    std::string_view becomes;
+    /// A pattern, whose first match, or every one, becomes `becomes`.
+    const char* was;
+    const char* becomes;
+    bool everywhere = false;
+    /// Where the file is named, when not at the first change.
+    std::string_view namedAt = {};
 };
 
 constexpr char kStages[] = "common/quarmoStages.xml";
+constexpr char kHoleLesson[] = "common/patterns/01-lesson-hole.txt";
 constexpr char kBoxLesson[] = "common/patterns/03-lesson-box.txt";
 
 const Wound kWounds[] = {
     {"NoSpeed", kStages, R"(<game speed="150"/>)", "<game/>"},
     {"AbsurdSpeed", kStages, R"(speed="150")", R"(speed="1e30")"},
     {"UnknownEntity", kStages, R"(entity="RunnerObstacleBox")", R"(entity="RunnerObstacleBoks")"},
+    {"NoDifficultyFits", kStages, R"(diff="[0-9]+")", R"(diff="999")", true, "<stage>"},
     {"UnknownTag", kBoxLesson, "Box", "Bok"},
+    {"BlankPattern", kHoleLesson, "[^\n]", "", true},
     {"NoTimeToRecover", "common/quarmoConfig.xml", R"("game_time_to_restore_after_hit" float="2")",
      R"("game_time_to_restore_after_hit" float="0")"},
 };
 
-class DamagedRunnerData : public EngineTest, public testing::WithParamInterface<Wound> {};
+/// The game on the built assets, with some of them replaced.
+class DamagedDataTest : public EngineTest {
+protected:
+    DamagedDataTest() { linkAssetsInto(assets_.path()); }
 
-TEST_P(DamagedRunnerData, IsReportedByFileAndLineAndTheBotStillPlaysTheRunToItsEnd) {
+    static std::string packaged(const char* file) {
+        return files::readText(playtest::assetsFolder() + "/" + file).value();
+    }
+
+    void replace(const char* file, const std::string& text) {
+        std::filesystem::remove(assets_.path(file));
+        assets_.write(file, text);
+    }
+
+    /// Has the bot play the box lesson until the results show; false when they never do.
+    bool playBoxLesson() {
+        // Fonts are found once a process, and must outlast this folder.
+        make<Label>("Mippo", TextStyle{});
+        files::setSearchPaths({assets_.path()});
+        driver.launch();
+        driver.startLevel(Utils::levelAt(lesson::kTutorialBox, LevelMode::Runner));
+        RunnerPlayer player(driver, 1);
+        for (const double deadline = driver.seconds() + 240;
+             !stage().isChangingScene() && driver.seconds() < deadline;) {
+            if (const auto* course = RunnerObstaclesManager::_instance; course && !course->isRunPending()) {
+                cheese_ = course->coinCount();
+            }
+            player.step();
+        }
+        return stage().isChangingScene();
+    }
+
+    /// The cheese of the course that was laid out.
+    int cheese_ = 0;
+
+private:
+    TempFolder assets_;
+};
+
+class DamagedRunnerData : public DamagedDataTest, public testing::WithParamInterface<Wound> {};
+
+TEST_P(DamagedRunnerData, IsReportedByFileAndLineAndTheBotStillPlaysACourseToItsEnd) {
     const Wound& wound = GetParam();
-    const TempFolder assets;
-    linkAssetsInto(assets.path());
-    std::string text = files::readText(playtest::assetsFolder() + "/" + wound.file).value();
-    const std::size_t at = text.find(wound.was);
-    ASSERT_NE(at, std::string::npos);
+    const std::string text = packaged(wound.file);
+    std::smatch change;
+    ASSERT_TRUE(std::regex_search(text, change, std::regex(wound.was)));
+    const std::size_t at = wound.namedAt.empty() ? change.position() : text.find(wound.namedAt);
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-    text.replace(at, wound.was.size(), wound.becomes);
-    std::filesystem::remove(assets.path(wound.file));
-    assets.write(wound.file, text);
+    namespace flags = std::regex_constants;
+    replace(wound.file, std::regex_replace(text, std::regex(wound.was), wound.becomes,
+                                           wound.everywhere ? flags::format_default : flags::format_first_only));
 
     const LogCapture log;
-    // Fonts are found once a process, and must outlast this folder.
-    make<Label>("Mippo", TextStyle{});
-    files::setSearchPaths({assets.path()});
-    driver.launch();
-    driver.startLevel(Utils::levelAt(lesson::kTutorialBox, LevelMode::Runner));
-    RunnerPlayer player(driver, 1);
-    for (const double deadline = driver.seconds() + 240; !stage().isChangingScene() && driver.seconds() < deadline;) {
-        player.step();
-    }
-    EXPECT_TRUE(stage().isChangingScene()) << "the run does not end";
+    EXPECT_TRUE(playBoxLesson()) << "the run does not end";
+    EXPECT_GT(cheese_, 0) << "the course is empty";
     EXPECT_EQ(log.count(format("%s:%ld: ", wound.file, line)), 1);
     expectBadResources(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedRunnerData, testing::ValuesIn(kWounds),
                          [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(DamagedDataTest, APatternSavedWithCrLfLineEndsLaysOutAsItsLfTwin) {
+    const std::string lf = packaged(kBoxLesson);
+    std::string crLf = "\r\n";
+    for (const char byte : lf) crLf += byte == '\n' ? "\r\n" : std::string(1, byte);
+    replace(kBoxLesson, crLf);
+
+    const LogCapture log;
+    EXPECT_TRUE(playBoxLesson()) << "the run does not end";
+    const Data::Pattern* pattern = runnerData().GetPatternByName("patterns/03-lesson-box.txt");
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(*pattern, Data::_readPattern(lf));
+    EXPECT_EQ(log.count("03-lesson-box.txt:"), 0);
+}
 
 TEST(RunnerTheme, TheGardenAndThenTheMousesHouseJoinTheRound) {
     using enum RunnerTheme;

@@ -1,6 +1,8 @@
 #include "runner/course/PatternChoice.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ranges>
 
 #include "framework/math/Random.h"
 #include "services/Utils.h"
@@ -18,13 +20,25 @@ constexpr int kProbeStride = 3;
 bool isLesson(int levelIndex) { return levelIndex <= lesson::kThird; }
 
 /// Entry 0 is never found.
-const PatternFile* probe(const RunnerGameData::Stage& stage, int difficulty) {
+const PatternFile* probe(const RunnerGameData::Stage& stage, int difficulty, const LaysOut& laysOut) {
     const int count = static_cast<int>(stage.size());
     for (int attempt = 0; count > 1 && attempt < count; ++attempt) {
         const PatternFile& entry = stage[(difficulty + attempt * kProbeStride) % (count - 1) + 1];
-        if (entry.difficulty == difficulty) return &entry;
+        if (entry.difficulty == difficulty && laysOut(entry)) return &entry;
     }
     return nullptr;
+}
+
+/// The first entry, in file order, of the difficulty nearest to that one; entry 0 only when no other lays out.
+const PatternFile* nearest(const RunnerGameData::Stage& stage, int difficulty, const LaysOut& laysOut) {
+    const PatternFile* found = nullptr;
+    const auto distance = [difficulty](const PatternFile& entry) {
+        return std::abs(static_cast<long long>(entry.difficulty) - difficulty);
+    };
+    for (const PatternFile& entry : stage | std::views::drop(1)) {
+        if (laysOut(entry) && (!found || distance(entry) < distance(*found))) found = &entry;
+    }
+    return found || stage.empty() || !laysOut(stage.front()) ? found : &stage.front();
 }
 
 int firstDifficulty(int levelIndex) {
@@ -38,14 +52,17 @@ int patternCountOf(int levelIndex) {
     return isLesson(levelIndex) ? kLessonTopics * kLessonRepeats : std::min(levelIndex / 10 + 8, kMostPatterns);
 }
 
-std::vector<const PatternFile*> choosePatterns(const RunnerGameData::Stage& stage, int levelIndex) {
+std::vector<const PatternFile*> choosePatterns(const RunnerGameData::Stage& stage, int levelIndex,
+                                               const LaysOut& laysOut) {
     const int entryCount = static_cast<int>(stage.size());
     const int ceiling = std::min(entryCount, levelIndex);
     const int first = firstDifficulty(levelIndex);
 
     std::vector<const PatternFile*> chosen;
     for (int pass = 1, wanted = first; pass <= patternCountOf(levelIndex); ++pass) {
-        const PatternFile* entry = probe(stage, wanted);
+        const PatternFile* entry = probe(stage, wanted, laysOut);
+        // Only damaged data leaves a level's first difficulty without a pattern; the level still steps on from it.
+        if (!entry && chosen.empty()) entry = nearest(stage, wanted, laysOut);
         if (!entry) break;
         chosen.push_back(entry);
         Utils::DebugFile("aaa pattern %s diff %d (max %d)", entry->file.c_str(), entry->difficulty, ceiling);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "runner/data/RunnerGameData.h"
@@ -9,9 +10,16 @@ namespace mippo {
 /// How many patterns a level asks for.
 int patternCountOf(int levelIndex);
 
+/// Whether an entry's pattern has anything to lay out.
+using LaysOut = std::function<bool(const RunnerGameData::PatternFile&)>;
+
 /// The stage's entries that make up a level, in order. A lesson takes three difficulties twice each; any other level
-/// steps through the difficulties below its index. A difficulty that no entry has cuts the list short.
-std::vector<const RunnerGameData::PatternFile*> choosePatterns(const RunnerGameData::Stage& stage, int levelIndex);
+/// steps through the difficulties below its index. A difficulty that no entry lays out cuts the list short, but for
+/// the first: the level then starts from the nearest difficulty that has a pattern, so that it is never empty while
+/// the stage holds one.
+std::vector<const RunnerGameData::PatternFile*> choosePatterns(
+    const RunnerGameData::Stage& stage, int levelIndex,
+    const LaysOut& laysOut = [](const RunnerGameData::PatternFile&) { return true; });
 
 /// The place, among that many patterns, of the one that holds the word hunt's letter.
 int chooseLetterPattern(int patternCount);

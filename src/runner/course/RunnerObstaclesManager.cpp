@@ -45,7 +45,13 @@ void RunnerObstaclesManager::_createPattern() {
     if (stage.empty()) return;
 
     store.save(keys::kRunnerLevel, level_);
-    for (const auto* entry : choosePatterns(stage, level_)) patterns_.push_back(data.GetPatternByName(entry->file));
+    const auto laysOut = [&data](const RunnerGameData::PatternFile& entry) {
+        const RunnerGameData::Pattern* pattern = data.GetPatternByName(entry.file);
+        return pattern && !pattern->empty();
+    };
+    for (const auto* entry : choosePatterns(stage, level_, laysOut)) {
+        patterns_.push_back(data.GetPatternByName(entry->file));
+    }
     letterPatternIndex_ = chooseLetterPattern(patternCountOf(level_));
     // Entry 0 only closes the list: it becomes current when the run has been laid out.
     patterns_.push_back(data.GetPatternByName(stage.front().file));

@@ -12,6 +12,7 @@
 #include "framework/xml/Xml.h"
 #include "runner/data/RunnerGameData.h"
 #include "runner/obstacles/ObstacleFactory.h"
+#include "services/text/Format.h"
 
 namespace mippo {
 namespace {
@@ -200,6 +201,15 @@ void RunnerGameData::readStage(const TiXmlElement& element, std::string_view sou
         patterns_.try_emplace(file);
     }
     patternLoadPending_ = true;
+    // What a level asks for first and steps through; a stage without any would lay every run out empty.
+    const auto asked = [count = std::ssize(stage)](const PatternFile& entry) {
+        return entry.difficulty >= 1 && entry.difficulty <= count;
+    };
+    if (stage.empty() || std::none_of(stage.begin() + 1, stage.end(), asked)) {
+        reportLine(source, element.Row(),
+                   "no pattern after the first has a difficulty from 1 to the number of patterns, which is what "
+                   "levels ask for, so each level takes the nearest difficulty that there is");
+    }
 }
 
 bool RunnerGameData::_loadParameters(std::string_view xml, std::string_view source) {
@@ -248,8 +258,9 @@ std::vector<RunnerGameData::PatternRow> RunnerGameData::patternRows(std::string_
     int line = 1;
     for (std::size_t start = 0; start < text.size() && rows.size() < std::tuple_size_v<PatternNode>; ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = withoutReturn(text.substr(start, end - start));
         // Blank lines do not count as rows.
-        if (end > start) rows.push_back({line, util::split(text.substr(start, end - start), " ")});
+        if (!row.empty()) rows.push_back({line, util::split(row, " ")});
         start = end + 1;
     }
     // Missing rows are blamed on the end of the file.
@@ -264,6 +275,10 @@ RunnerGameData::Pattern RunnerGameData::patternOf(const std::vector<PatternRow>&
         reportLine(source, first.line,
                    format("the first row has %zu cells, and only the first %zu are laid out", width, kMostColumns));
         width = kMostColumns;
+    }
+    if (width == 0) {
+        reportLine(source, first.line, "no row holds a cell, so no run lays this pattern out");
+        return {};
     }
     Pattern pattern(width);
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -80,4 +80,6 @@ std::vector<std::string_view> splitAtAny(std::string_view text, std::string_view
 
 std::string_view withoutLastByte(std::string_view file) { return file.substr(0, file.empty() ? 0 : file.size() - 1); }
 
+std::string_view withoutReturn(std::string_view line) { return line.ends_with('\r') ? withoutLastByte(line) : line; }
+
 }  // namespace mippo

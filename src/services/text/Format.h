@@ -37,4 +37,7 @@ std::vector<std::string_view> splitAtAny(std::string_view text, std::string_view
 /// The game's text files end with a line break, which their readers drop unseen.
 std::string_view withoutLastByte(std::string_view file);
 
+/// A line cut at its line feed, without the carriage return that a file saved with CR LF ends puts before it.
+std::string_view withoutReturn(std::string_view line);
+
 }  // namespace mippo

@@ -39,9 +39,9 @@ std::string withLineBreaks(std::string_view text) {
 
 TextTable parseLanguageFile(std::string_view file) {
     TextTable table;
-    for (std::string_view line : splitAtAny(withoutLastByte(file), "\n")) {
+    for (std::string_view piece : splitAtAny(withoutLastByte(file), "\n")) {
         // A file saved with CR LF line ends would otherwise show a quote and a semicolon after every text.
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view line = withoutReturn(piece);
         const size_t equals = line.find('=');
         if (isComment(line) || equals == std::string_view::npos) continue;
 
