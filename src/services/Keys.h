@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/io/Store.h"
 #include "services/LevelId.h"
@@ -13,6 +14,9 @@ namespace mippo::keys {
 using Number = StoreKey<int>;
 using Flag = StoreKey<bool>;
 using Text = StoreKey<std::string>;
+
+/// Whether the game reads the value of `name` as a number.
+bool holdsNumber(std::string_view name);
 
 // Progress
 

@@ -1,8 +1,9 @@
-// Clocks, clicks, energy, the log, sound and ads.
+// Clocks, clicks, energy, the log, sound, ads and the names of stored numbers.
 
 #include <cstdlib>
 #include <ctime>
 
+#include "services/Keys.h"
 #include "services/ServicesFixture.h"
 #include "services/java/AdsHandler.h"
 
@@ -30,6 +31,21 @@ TEST_F(SmallServices, TheYear2000BeginsInStandardTimeAlsoWhereJanuaryIsSummer) {
     unsetenv("TZ");
     tzset();
     EXPECT_NEAR(began, kStartOf2000 - 10 * 3600, 60);
+}
+
+TEST(StoredNumbers, AreKnownByTheirNamesAlsoWhereANameIsFormatted) {
+    for (const std::string& number :
+         {keys::kCheese.name, keys::kLastLevelInList.name, keys::dailyStartDate().name, keys::stars(1012).name,
+          keys::stars(7).name, keys::olderStars(2, 11).name, keys::cardLevel(31).name,
+          keys::slotCard(2, LevelMode::Match3).name, keys::costumeOwned(Costume::Winter).name}) {
+        EXPECT_TRUE(keys::holdsNumber(number)) << number;
+    }
+    for (const std::string& other :
+         {keys::kMusic.name, keys::kSearchWord.name, keys::kPromoUrl.name, keys::achievementState("ach_5").name,
+          std::string("saved_level_12_stars_old"), std::string("saved_card_level_"), std::string("saved_costume_x1"),
+          std::string("World_1_lv")}) {
+        EXPECT_FALSE(keys::holdsNumber(other)) << other;
+    }
 }
 
 TEST_F(SmallServices, ClicksNeedATenthOfASecondBetweenThem) {

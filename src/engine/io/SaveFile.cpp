@@ -1,17 +1,23 @@
 #include "engine/io/SaveFile.h"
 
 #include <fcntl.h>
+#include <glib.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <vector>
 
+#include "engine/io/Files.h"
 #include "engine/platform/Log.h"
 
 namespace mippo {
@@ -59,10 +65,86 @@ private:
 bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 bool meansLocked(int result) { return result == SQLITE_BUSY || result == SQLITE_LOCKED; }
 
+// A damaged save is replaced in steps that a kill may stop at any point. What could be read from it is written whole
+// under the first name, which it leaves for the second once it is on the disk; only then is the damaged save moved
+// aside, its write-ahead log and journal first, which would otherwise be read as the new save's own.
+constexpr const char* kSalvageBeingWritten = ".salvage-new";
+constexpr const char* kSalvage = ".salvage";
+constexpr const char* kBesideTheSave[] = {"-wal", "-shm", "-journal"};
+
+constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)";
+
+constexpr std::size_t kKeysNamed = 5;
+
 std::string listed(const SaveFile::Values& values) {
     std::string list;
-    for (const auto& entry : values) list += (list.empty() ? "" : ", ") + entry.first;
+    std::size_t named = 0;
+    for (const auto& entry : values) {
+        if (named++ == kKeysNamed) break;
+        list += (list.empty() ? "" : ", ") + entry.first;
+    }
+    if (values.size() > kKeysNamed) list += " and " + std::to_string(values.size() - kKeysNamed) + " more";
     return list;
+}
+
+std::string asideName(const std::string& path, int number) {
+    return path + ".damaged" + (number > 1 ? std::to_string(number) : "");
+}
+
+bool readsAsNumber(std::string_view text) {
+    int number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) return 0;
+    std::uint32_t number = 0;
+    for (std::size_t byte = at; byte < at + 4; ++byte) number = number << 8 | static_cast<unsigned char>(bytes[byte]);
+    return number;
+}
+
+/// The pages of a save that hold rows of a table, as far as its bytes tell, leaving out those that the rows cannot be
+/// taken from: the schema's own page, free pages, which may hold rows erased since, and those of which the
+/// write-ahead log holds a newer copy.
+std::vector<std::uint32_t> tableLeaves(std::string_view save, std::string_view writeAheadLog, std::uint32_t pageSize) {
+    constexpr char kTableLeaf = 0x0D;
+    const std::uint32_t pages = save.size() / pageSize;
+    std::vector<bool> excluded(pages + 1);
+    excluded[1] = true;
+    const auto exclude = [&](std::uint32_t page) {
+        if (page > pages || excluded[page]) return false;
+        excluded[page] = true;
+        return true;
+    };
+    // Free pages are listed on a chain of trunk pages.
+    for (std::uint32_t trunk = bigEndian(save, 32); trunk > 0 && exclude(trunk);) {
+        const std::size_t at = std::size_t{trunk - 1} * pageSize;
+        const std::uint32_t listed = std::min(bigEndian(save, at + 4), (pageSize - 8) / 4);
+        for (std::uint32_t entry = 0; entry < listed; ++entry) exclude(bigEndian(save, at + 8 + 4 * entry));
+        trunk = bigEndian(save, at);
+    }
+    // Each frame of a log begins with the number of its page. A log of another page size is not read at all.
+    constexpr std::uint32_t kLogMagic = 0x377F0682;
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    if ((bigEndian(writeAheadLog, 0) | 1) == (kLogMagic | 1) && bigEndian(writeAheadLog, 8) == pageSize) {
+        for (std::size_t frame = kLogHeader; frame + kFrameHeader <= writeAheadLog.size();
+             frame += kFrameHeader + pageSize) {
+            exclude(bigEndian(writeAheadLog, frame));
+        }
+    }
+    std::vector<std::uint32_t> leaves;
+    for (std::uint32_t page = 2; page <= pages; ++page) {
+        if (!excluded[page] && save[std::size_t{page - 1} * pageSize] == kTableLeaf) leaves.push_back(page);
+    }
+    return leaves;
+}
+
+void removeWithJournal(const std::string& database) {
+    std::error_code ignored;
+    fs::remove(database + "-journal", ignored);
+    fs::remove(database, ignored);
 }
 
 /// The saves that this process plays on. A lock belongs to one open file, so each save is locked once, and shared by
@@ -115,7 +197,8 @@ Owners& owners() {
 
 }  // namespace
 
-SaveFile::SaveFile(std::string path, bool syncs) : path_(std::move(path)), syncs_(syncs) {}
+SaveFile::SaveFile(std::string path, bool syncs, NumberNames holdsNumber)
+    : path_(std::move(path)), syncs_(syncs), holdsNumber_(holdsNumber) {}
 
 SaveFile::~SaveFile() {
     // At rest the save is one ordinary file, which can be copied, or read from a folder that has become read-only.
@@ -130,18 +213,10 @@ Store::Opening SaveFile::load(Values& values) {
     fs::create_directories(fs::path(path_).parent_path(), ignored);
     if (!takeOwnership()) return Store::Opening::InUse;
 
-    int result = tryToLoad(values);
+    const std::optional<int> resumed = finishReplacing(values);
+    int result = resumed ? *resumed : tryToLoad(values);
     Values salvaged;
-    if (meansDamage(result)) {
-        salvaged = salvage();
-        if (const auto aside = moveAside()) {
-            const std::string kept = salvaged.empty() ? ""
-                                                      : " with the " + std::to_string(salvaged.size()) +
-                                                            " keys that could still be read: " + listed(salvaged);
-            logError(path_ + ": the save is damaged; it is kept as " + *aside + " and a new one begins" + kept);
-            result = tryToLoad(values);
-        }
-    }
+    if (meansDamage(result)) result = replaceDamaged(values, salvaged);
     if (meansLocked(result)) {
         disconnect();
         return Store::Opening::Locked;
@@ -151,7 +226,6 @@ Store::Opening SaveFile::load(Values& values) {
         execute("PRAGMA journal_mode = WAL");
         sqlite3_busy_timeout(database_, kBusyMilliseconds);
     }
-    if (!salvaged.empty()) commit({salvaged.begin(), salvaged.end()});
     if (result != SQLITE_OK) {
         reportUnwritable(result);
         disconnect();
@@ -184,7 +258,7 @@ int SaveFile::tryToLoad(Values& values) {
     sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     result = execute(syncs_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     if (result == SQLITE_OK) result = checkIntegrity();
-    if (result == SQLITE_OK) result = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
+    if (result == SQLITE_OK) result = execute(kMakeTable);
     return result == SQLITE_OK ? readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL") : result;
 }
 
@@ -192,9 +266,21 @@ int SaveFile::execute(const char* sql) { return sqlite3_exec(database_, sql, nul
 
 int SaveFile::checkIntegrity() {
     Statement check(database_, "PRAGMA integrity_check(1)");
-    const int result = check.step();
+    int result = check.step();
     if (result != SQLITE_ROW) return result;
-    return check.text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    if (check.text(0) != "ok") return SQLITE_CORRUPT;
+    // A new save makes its table before anything else, so a database with tables but not ours is not a save. Nor is
+    // a file too short for a header, which SQLite takes for a new database.
+    Statement shape(database_,
+                    "SELECT (SELECT count(*) FROM sqlite_schema), "
+                    "(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'), "
+                    "(SELECT page_count FROM pragma_page_count)");
+    result = shape.step();
+    if (result != SQLITE_ROW) return result;
+    std::error_code error;
+    const bool holdsBytes = fs::file_size(path_, error) > 0 && !error;
+    const bool isNew = shape.text(0) == "0" && (shape.text(2) != "0" || !holdsBytes);
+    return isNew || shape.text(1) == "1" ? SQLITE_OK : SQLITE_NOTADB;
 }
 
 int SaveFile::readRows(Values& values, const char* sql) {
@@ -214,27 +300,191 @@ int SaveFile::writeRows(const Changes& changes) {
     return SQLITE_OK;
 }
 
+/// Puts a new save, of all that could be read from the damaged one, in its place, and loads it. When that cannot be
+/// done the damaged save stays as it is, and `salvaged` holds what could be read.
+int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
+    int leftOut = 0;
+    salvaged = salvage(leftOut);
+    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    int result = writeSalvage(salvaged);
+    if (result != SQLITE_OK) return result;
+    const auto aside = moveAside();
+    if (!aside) return SQLITE_CANTOPEN;
+    result = putSalvageInPlace(*aside, leftOut, values);
+    if (result == SQLITE_OK) salvaged.clear();
+    return result;
+}
+
+/// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one.
+std::optional<int> SaveFile::finishReplacing(Values& values) {
+    // The damaged save is still in place, and is salvaged again.
+    removeWithJournal(path_ + kSalvageBeingWritten);
+    std::error_code error;
+    if (!fs::exists(path_ + kSalvage, error)) return std::nullopt;
+    const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
+                             return fs::exists(path_ + suffix, error);
+                         });
+    std::optional<std::string> aside;
+    if (anyLeft) {
+        aside = moveAside();
+    } else {
+        // Already moved aside, under the last of the names.
+        int number = 1;
+        while (fs::exists(asideName(path_, number + 1), error)) ++number;
+        aside = asideName(path_, number);
+    }
+    if (!aside) return std::nullopt;
+    return putSalvageInPlace(*aside, 0, values);
+}
+
 // A scan ends at the first damaged page, so the table is read from both ends: what lies past the damage is kept.
-SaveFile::Values SaveFile::salvage() {
+// SQLite takes a file that is shorter than its header says for damaged as a whole, unless the schema is writable:
+// then the pages that remain are read. Nothing is written here.
+SaveFile::Values SaveFile::salvage(int& leftOut) {
+    execute("PRAGMA writable_schema = ON");
     Values kept;
     for (const char* scan : {"SELECT key, value FROM kv WHERE value IS NOT NULL ORDER BY rowid",
                              "SELECT key, value FROM kv WHERE value IS NOT NULL ORDER BY rowid DESC"}) {
         readRows(kept, scan);
     }
+    leftOut = 0;
+    readLeaves(kept, leftOut);
+    leftOut += static_cast<int>(std::erase_if(kept, [this](const auto& row) { return !keeps(row.first, row.second); }));
     return kept;
 }
 
-std::optional<std::string> SaveFile::moveAside() {
-    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
-    if (database_) sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+// A damaged page between the table's root and its leaves, or the root itself, hides every leaf below it from a scan.
+// Each leaf is read on its own instead, from a copy of the save in memory whose schema names it as the root of a
+// table. Their rows add the keys that the scans did not reach; one found on two leaves with two values may be either,
+// and is left out.
+void SaveFile::readLeaves(Values& kept, int& leftOut) {
+    std::string save = files::readText(path_).value_or("");
+    // The header's two bytes of page size hold 1 for the largest.
+    const std::uint32_t sizeField = bigEndian(save, 14) & 0xFFFF;
+    const std::uint32_t pageSize = sizeField == 1 ? 65536 : sizeField;
+    if (pageSize < 512 || !std::has_single_bit(pageSize)) return;
+    const auto leaves = tableLeaves(save, files::readText(path_ + "-wal").value_or(""), pageSize);
+    if (leaves.empty()) return;
+    save.resize(save.size() / pageSize * pageSize);
+    // A copy in memory cannot keep a write-ahead log.
+    save[18] = save[19] = 1;
+
+    sqlite3* copy = nullptr;
+    sqlite3_open(":memory:", &copy);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
+    if (bytes) std::ranges::copy(save, bytes);
+    const auto run = [&](const std::string& sql) { return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr); };
+    int result = bytes ? sqlite3_deserialize(copy, "main", bytes, save.size(), save.size(),
+                                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+                       : SQLITE_NOMEM;
+    if (result == SQLITE_OK) result = run("PRAGMA writable_schema = ON");
+    // The rows of another program's tables are not ours to take.
+    if (result == SQLITE_OK) {
+        Statement ours(copy, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+        result = ours.step() == SQLITE_ROW ? SQLITE_OK : SQLITE_NOTADB;
+    }
+    if (result == SQLITE_OK) result = run("BEGIN");
+    for (const auto page : leaves) {
+        const std::string name = "leaf" + std::to_string(page);
+        if (result == SQLITE_OK) {
+            result = run("INSERT INTO sqlite_schema VALUES('table', '" + name + "', '" + name + "', " +
+                         std::to_string(page) + ", 'CREATE TABLE " + name + "(key, value)')");
+        }
+    }
+    if (result == SQLITE_OK) result = run("COMMIT");
+    if (result == SQLITE_OK) result = run("PRAGMA writable_schema = RESET");
+    Values read;
+    std::set<std::string, std::less<>> uncertain;
+    for (const auto page : leaves) {
+        if (result != SQLITE_OK) break;
+        Statement rows(copy,
+                       ("SELECT key, value FROM leaf" + std::to_string(page) + " WHERE value IS NOT NULL").c_str());
+        for (int step = rows.step(); step == SQLITE_ROW; step = rows.step()) {
+            const std::string key = rows.text(0);
+            if (kept.contains(key)) continue;
+            const auto [row, isNew] = read.try_emplace(key, rows.text(1));
+            if (!isNew && row->second != rows.text(1)) uncertain.insert(key);
+        }
+    }
+    sqlite3_close(copy);
+    for (const auto& key : uncertain) read.erase(key);
+    leftOut += static_cast<int>(uncertain.size());
+    kept.merge(read);
+}
+
+// Rows read from a damaged page may come back with damaged bytes. The game stores texts without a NUL, and numbers
+// where it reads numbers: a row that is not so cannot be as it was stored.
+bool SaveFile::keeps(const std::string& key, const std::string& value) const {
+    const auto isText = [](const std::string& text) { return g_utf8_validate_len(text.data(), text.size(), nullptr); };
+    return isText(key) && isText(value) && (!holdsNumber_ || !holdsNumber_(key) || readsAsNumber(value));
+}
+
+int SaveFile::writeSalvage(const Values& salvaged) {
+    const std::string beingWritten = path_ + kSalvageBeingWritten;
+    removeWithJournal(beingWritten);
+    int result = sqlite3_open(beingWritten.c_str(), &database_);
+    if (result == SQLITE_OK) result = execute(syncs_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    if (result == SQLITE_OK) result = execute("BEGIN");
+    if (result == SQLITE_OK) result = execute(kMakeTable);
+    if (result == SQLITE_OK) result = writeRows({salvaged.begin(), salvaged.end()});
+    if (result == SQLITE_OK) result = execute("COMMIT");
     disconnect();
     std::error_code error;
-    std::string aside = path_ + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = path_ + ".damaged" + std::to_string(number);
+    if (result == SQLITE_OK) fs::rename(beingWritten, path_ + kSalvage, error);
+    if (result == SQLITE_OK && !error) {
+        syncFolder();
+        return SQLITE_OK;
+    }
+    removeWithJournal(beingWritten);
+    return result == SQLITE_OK ? SQLITE_CANTOPEN : result;
+}
+
+/// Gives the damaged save's new name.
+std::optional<std::string> SaveFile::moveAside() {
+    std::error_code error;
+    int number = 1;
+    while (fs::exists(asideName(path_, number), error)) ++number;
+    const std::string aside = asideName(path_, number);
+    for (const char* suffix : kBesideTheSave) {
+        if (fs::exists(path_ + suffix, error)) fs::rename(path_ + suffix, aside + suffix, error);
+        if (error) return std::nullopt;
+    }
+    syncFolder();
     fs::rename(path_, aside, error);
     if (error) return std::nullopt;
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::rename(path_ + suffix, aside + suffix, error);
+    syncFolder();
     return aside;
+}
+
+int SaveFile::putSalvageInPlace(const std::string& aside, int leftOut, Values& values) {
+    std::error_code error;
+    fs::rename(path_ + kSalvage, path_, error);
+    if (error) return SQLITE_CANTOPEN;
+    syncFolder();
+    const int result = tryToLoad(values);
+    if (result != SQLITE_OK) return result;
+    std::string line = path_ + ": the save is damaged; it is kept as " + aside + " and a new one begins";
+    if (!values.empty()) {
+        line += " with the " + std::to_string(values.size()) + " keys that could still be read: " + listed(values);
+    }
+    if (leftOut > 0) {
+        line += "; " + std::to_string(leftOut) +
+                (leftOut == 1 ? " value that came back damaged is" : " values that came back damaged are") +
+                " left out";
+    }
+    logError(line);
+    return SQLITE_OK;
+}
+
+void SaveFile::syncFolder() const {
+    if (!syncs_) return;
+    const fs::path folder = fs::path(path_).parent_path();
+    const int opened = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    fsync(opened);
+    ::close(opened);
 }
 
 void SaveFile::disconnect() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Store.h"
 
@@ -17,7 +18,10 @@ public:
     /// New values by key; nothing stands for an erased key.
     using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
 
-    SaveFile(std::string path, bool syncs);
+    /// Which names hold numbers: what a damaged save gives for one of them is kept only if it reads as one.
+    using NumberNames = bool (*)(std::string_view name);
+
+    SaveFile(std::string path, bool syncs, NumberNames holdsNumber = nullptr);
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
     ~SaveFile();
@@ -35,13 +39,21 @@ private:
     int checkIntegrity();
     int readRows(Values& values, const char* sql);
     int writeRows(const Changes& changes);
-    Values salvage();
+    int replaceDamaged(Values& values, Values& salvaged);
+    std::optional<int> finishReplacing(Values& values);
+    Values salvage(int& leftOut);
+    void readLeaves(Values& kept, int& leftOut);
+    bool keeps(const std::string& key, const std::string& value) const;
+    int writeSalvage(const Values& salvaged);
     std::optional<std::string> moveAside();
+    int putSalvageInPlace(const std::string& aside, int leftOut, Values& values);
+    void syncFolder() const;
     void disconnect();
     void reportUnwritable(int result);
 
     std::string path_;
     bool syncs_;
+    NumberNames holdsNumber_;
     bool reportedUnwritable_ = false;
     sqlite3* database_ = nullptr;
     /// Locked while this process plays on the save; -1 when the folder has no room for a lock.

@@ -35,6 +35,7 @@ struct Store::State {
     SaveFile::Values values;
     SaveFile::Changes changes;
     std::optional<SaveFile> file;
+    SaveFile::NumberNames holdsNumber = nullptr;
 };
 
 Store::Store() : state_(std::make_unique<State>()) {}
@@ -44,9 +45,15 @@ Store::~Store() { close(); }
 Store::Opening Store::open(const std::string& path, Durability durability) {
     close();
     const std::lock_guard lock(state_->mutex);
-    const Opening opening = state_->file.emplace(path, durability == Durability::Lasting).load(state_->values);
+    const Opening opening =
+        state_->file.emplace(path, durability == Durability::Lasting, state_->holdsNumber).load(state_->values);
     if (opening != Opening::Ready) state_->file.reset();
     return opening;
+}
+
+void Store::setNumberNames(bool (*holdsNumber)(std::string_view name)) {
+    const std::lock_guard lock(state_->mutex);
+    state_->holdsNumber = holdsNumber;
 }
 
 void Store::close() {

@@ -37,6 +37,9 @@ public:
     /// is moved aside and reported, and what could be read from it is kept; when the file cannot be written that is
     /// reported too, and the values live in memory. Until opened, the store is only memory.
     Opening open(const std::string& path, Durability durability = Durability::Lasting);
+    /// Which names hold numbers, so that a value that a damaged save gives for one of them is kept only if it reads as
+    /// one. For the saves opened after.
+    void setNumberNames(bool (*holdsNumber)(std::string_view name));
     /// Flushes, closes the file and forgets every value.
     void close();
 

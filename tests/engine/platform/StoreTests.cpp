@@ -5,17 +5,55 @@
 #include <random>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "support/Damage.h"
 #include "support/Fixtures.h"
 
 namespace mippo {
 namespace {
 
+namespace fs = std::filesystem;
+
 const StoreKey<int> kCheese{"cheese", -1};
+
+std::string nameOf(int key) { return "key" + std::to_string(key); }
+std::string valueOf(int key) { return std::to_string(key) + std::string(200, 'm'); }
+
+int pageSizeOf(const std::string& save) {
+    return static_cast<unsigned char>(save[16]) << 8 | static_cast<unsigned char>(save[17]);
+}
+
+std::string withZeroedPage(std::string save, int page) {
+    const int pageSize = pageSizeOf(save);
+    return save.replace((page - 1) * pageSize, pageSize, pageSize, '\0');
+}
 
 class StoreTest : public testing::Test {
 protected:
+    /// The bytes of a save of `keys` keys, `nameOf` each, left at `path`.
+    std::string saveOf(int keys) {
+        saved.open(path);
+        for (int key = 0; key < keys; ++key) saved.setText(nameOf(key), valueOf(key));
+        saved.close();
+        return files::readText(path).value();
+    }
+
+    /// How many of the keys that `saveOf` wrote the open save holds; each must hold its own value.
+    int keptOf(int keys) const {
+        int kept = 0;
+        for (int key = 0; key < keys; ++key) {
+            const auto text = saved.text(nameOf(key));
+            if (text) {
+                EXPECT_EQ(*text, valueOf(key));
+            }
+            kept += text.has_value();
+        }
+        return kept;
+    }
+
     TempFolder folder;
     const std::string path = folder.path("new/save.db");
     LogCapture log;
@@ -51,13 +89,26 @@ TEST_F(StoreTest, ValuesComeBackAfterReopening) {
 }
 
 TEST_F(StoreTest, DamagedSavesAreEachKeptAsideAndANewOneBegins) {
+    folder.write("new/save.db", "");
+    saved.open(path);
+    saved.close();
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+
     saved.open(path);
     saved.save(StoreKey<std::string>{"bulk"}, std::string(50000, 'x'));
     saved.close();
     const std::string garbage(5000, '?');
     const std::string cutShort = files::readText(path)->substr(0, 20000);
+    // SQLite takes a file too short for its header for a new database, and would write over it.
+    const std::string oneByte = "S";
+    sqlite3* other = nullptr;
+    sqlite3_open(folder.path("other.db").c_str(), &other);
+    sqlite3_exec(other, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const std::string notOurs = files::readText(folder.path("other.db")).value();
 
-    for (const std::string& damaged : {garbage, cutShort}) {
+    const std::string damagedSaves[] = {garbage, cutShort, oneByte, notOurs};
+    for (const std::string& damaged : damagedSaves) {
         folder.write("new/save.db", damaged);
         saved.open(path);
         EXPECT_EQ(saved.text("bulk"), std::nullopt);
@@ -68,20 +119,15 @@ TEST_F(StoreTest, DamagedSavesAreEachKeptAsideAndANewOneBegins) {
     }
     EXPECT_EQ(files::readText(path + ".damaged"), garbage);
     EXPECT_EQ(files::readText(path + ".damaged2"), cutShort);
-    EXPECT_EQ(log.count("damaged"), 2);
+    EXPECT_EQ(files::readText(path + ".damaged3"), oneByte);
+    EXPECT_EQ(files::readText(path + ".damaged4"), notOurs);
+    EXPECT_EQ(log.count("damaged"), std::size(damagedSaves));
 }
 
 TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
     constexpr int kKeys = 300;
-    const auto nameOf = [](int key) { return "key" + std::to_string(key); };
-    const auto valueOf = [](int key) { return std::to_string(key) + std::string(200, 'm'); };
-    saved.open(path);
-    for (int key = 0; key < kKeys; ++key) saved.setText(nameOf(key), valueOf(key));
-    saved.close();
-    std::string zeroedPage = files::readText(path).value();
-    const int pageSize = static_cast<unsigned char>(zeroedPage[16]) << 8 | static_cast<unsigned char>(zeroedPage[17]);
     // Among the table's leaves, with rows on either side of it.
-    zeroedPage.replace(7 * pageSize, pageSize, pageSize, '\0');
+    const std::string zeroedPage = withZeroedPage(saveOf(kKeys), 8);
     folder.write("new/save.db", zeroedPage);
     // What a game killed in the middle of play leaves beside it, kept as it was found.
     const std::string writeAheadLog = "not a log that can be read back";
@@ -90,22 +136,190 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
     saved.open(path);
     saved.close();
     saved.open(path);
-    int kept = 0;
-    for (int key = 0; key < kKeys; ++key) {
-        const auto text = saved.text(nameOf(key));
-        if (text) {
-            EXPECT_EQ(*text, valueOf(key));
-        }
-        kept += text.has_value();
-    }
+    const int kept = keptOf(kKeys);
     EXPECT_GT(kept, kKeys * 9 / 10);
     EXPECT_LT(kept, kKeys);
     EXPECT_EQ(files::readText(path + ".damaged"), zeroedPage);
     EXPECT_EQ(files::readText(path + ".damaged-wal"), writeAheadLog);
+    // A few names, however many keys there are.
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_THAT(log.lines()[0], testing::HasSubstr(path + ": the save is damaged; it is kept as " + path +
-                                                   ".damaged and a new one begins with the " + std::to_string(kept) +
-                                                   " keys that could still be read: key0, key1, key10,"));
+    EXPECT_EQ(log.lines()[0], path + ": the save is damaged; it is kept as " + path +
+                                  ".damaged and a new one begins with the " + std::to_string(kept) +
+                                  " keys that could still be read: key0, key1, key10, key100, key101 and " +
+                                  std::to_string(kept - 5) + " more");
+}
+
+TEST_F(StoreTest, ASaveCutShortKeepsWhatItsRemainingPagesHold) {
+    constexpr int kKeys = 300;
+    const std::string whole = saveOf(kKeys);
+    const int pages = static_cast<int>(whole.size()) / pageSizeOf(whole);
+    for (const int remaining : {pages / 3, pages / 2, pages - 2}) {
+        SCOPED_TRACE(remaining);
+        fs::remove_all(folder.path("new"));
+        const std::string cut = whole.substr(0, remaining * pageSizeOf(whole) + 100);
+        folder.write("new/save.db", cut);
+        saved.open(path);
+        const int kept = keptOf(kKeys);
+        EXPECT_GT(kept, kKeys * (remaining - 4) / pages);
+        EXPECT_LT(kept, kKeys);
+        saved.close();
+        EXPECT_EQ(files::readText(path + ".damaged"), cut);
+    }
+}
+
+TEST_F(StoreTest, ASaveWithoutItsTableRootKeepsItsLeavesButNothingErasedSince) {
+    constexpr int kKeys = 300;
+    saveOf(kKeys);
+    sqlite3* writer = nullptr;
+    sqlite3_open(path.c_str(), &writer);
+    // As a build of SQLite that leaves erased rows on the pages that it frees.
+    sqlite3_exec(writer, "PRAGMA secure_delete = OFF; DELETE FROM kv WHERE key LIKE 'key1__'", nullptr, nullptr,
+                 nullptr);
+    // Left in the write-ahead log, by a game killed in the middle of play.
+    sqlite3_exec(writer, "PRAGMA journal_mode = WAL; DELETE FROM kv WHERE key = 'key5'", nullptr, nullptr, nullptr);
+    sqlite3_db_config(writer, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(writer);
+    folder.write("new/save.db", withZeroedPage(files::readText(path).value(), 2));
+
+    saved.open(path);
+    EXPECT_GT(keptOf(kKeys), kKeys - 100 - 30);
+    for (int key = 100; key < 200; ++key) EXPECT_EQ(saved.text(nameOf(key)), std::nullopt) << key;
+    EXPECT_EQ(saved.text("key5"), std::nullopt);
+}
+
+TEST_F(StoreTest, ValuesThatComeBackDamagedAreLeftOutOfTheNewSave) {
+    constexpr int kKeys = 300;
+    saved.setNumberNames([](std::string_view name) { return name.starts_with("number"); });
+    saved.open(path);
+    saved.setText("number balance", "5282");
+    saved.setText("number mice", "1234");
+    saved.setText("text cat", "5678");
+    saved.setText("text dog", "Rex");
+    saved.close();
+    std::string save = withZeroedPage(saveOf(kKeys), 8);
+    // Bytes changed inside rows, as a damaged page gives them.
+    const auto change = [&](std::string_view from, std::string_view to) {
+        save.replace(save.find(from), from.size(), to);
+    };
+    change("5282",
+           "5\xA3"
+           "82");
+    change("1234", "12x4");
+    change("Rex", std::string("R\0x", 3));
+    folder.write("new/save.db", save);
+
+    saved.open(path);
+    EXPECT_EQ(saved.text("number balance"), std::nullopt);
+    EXPECT_EQ(saved.text("number mice"), std::nullopt);
+    EXPECT_EQ(saved.text("text dog"), std::nullopt);
+    // Text that is not a number's.
+    EXPECT_EQ(saved.text("text cat"), "5678");
+    EXPECT_GT(keptOf(kKeys), kKeys * 9 / 10);
+    saved.close();
+    EXPECT_EQ(files::readText(path + ".damaged"), save);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_THAT(log.lines()[0], testing::EndsWith("; 3 values that came back damaged are left out"));
+}
+
+TEST_F(StoreTest, AKillWhileADamagedSaveIsReplacedLosesNothingThatCouldBeRead) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kKeys = 400;
+    const std::string damagedSave = withZeroedPage(saveOf(kKeys), 8);
+    const auto launchOnDamagedSave = [&] {
+        fs::remove_all(folder.path("new"));
+        folder.write("new/save.db", damagedSave);
+        const pid_t launch = fork();
+        if (launch == 0) {
+            Store launched;
+            launched.open(path);
+            _exit(0);
+        }
+        return launch;
+    };
+    auto wholeLaunch = std::chrono::microseconds::max();
+    for (int launch = 0; launch < 3; ++launch) {
+        const auto start = Clock::now();
+        waitpid(launchOnDamagedSave(), nullptr, 0);
+        wholeLaunch =
+            std::min(wholeLaunch, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+    }
+    saved.open(path);
+    std::vector<std::optional<std::string>> salvaged;
+    for (int key = 0; key < kKeys; ++key) salvaged.push_back(saved.text(nameOf(key)));
+    ASSERT_GT(keptOf(kKeys), kKeys * 9 / 10);
+    saved.close();
+
+    std::mt19937 chance(3);
+    int interrupted = 0;
+    for (int round = 0; round < damageRounds(60); ++round) {
+        const pid_t launch = launchOnDamagedSave();
+        std::this_thread::sleep_for(std::chrono::microseconds(chance() % (wholeLaunch.count() * 6 / 5 + 1)));
+        kill(launch, SIGKILL);
+        int status = 0;
+        waitpid(launch, &status, 0);
+        interrupted += WIFSIGNALED(status);
+        // The launch after, and the one after that.
+        for (int next = 0; next < 2; ++next) {
+            saved.open(path);
+            for (int key = 0; key < kKeys; ++key) ASSERT_EQ(saved.text(nameOf(key)), salvaged[key]) << round;
+            saved.close();
+        }
+        ASSERT_EQ(files::readText(path + ".damaged"), damagedSave) << round;
+        ASSERT_FALSE(fs::exists(path + ".damaged2")) << round;
+    }
+    EXPECT_GT(interrupted, 0);
+}
+
+TEST_F(StoreTest, ALaunchFinishesTheReplacementOfADamagedSaveWhereverTheLastOneStopped) {
+    constexpr int kKeys = 300;
+    const std::string damagedSave = withZeroedPage(saveOf(kKeys), 8);
+    const std::string writeAheadLog = "not a log that can be read back";
+    folder.write("new/save.db", damagedSave);
+    folder.write("new/save.db-wal", writeAheadLog);
+    saved.open(path);
+    const int salvaged = keptOf(kKeys);
+    saved.close();
+    const std::string salvage = files::readText(path).value();
+
+    struct Stop {
+        const char* where;
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    const Stop stops[] = {
+        {"writing the salvage",
+         {{"", damagedSave},
+          {"-wal", writeAheadLog},
+          {".salvage-new", salvage.substr(0, salvage.size() / 2)},
+          {".salvage-new-journal", "half a journal"}}},
+        {"with the salvage written", {{"", damagedSave}, {"-wal", writeAheadLog}, {".salvage", salvage}}},
+        {"moving the damaged save's log aside",
+         {{"", damagedSave}, {".damaged-wal", writeAheadLog}, {".salvage", salvage}}},
+        {"with the damaged save aside",
+         {{".damaged", damagedSave}, {".damaged-wal", writeAheadLog}, {".salvage", salvage}}},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.where);
+        fs::remove_all(folder.path("new"));
+        for (const auto& [suffix, bytes] : stop.files) folder.write("new/save.db" + suffix, bytes);
+        const auto linesBefore = log.lines().size();
+
+        saved.open(path);
+        EXPECT_EQ(keptOf(kKeys), salvaged);
+        saved.close();
+        EXPECT_EQ(files::readText(path + ".damaged"), damagedSave);
+        EXPECT_EQ(files::readText(path + ".damaged-wal"), writeAheadLog);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder.path("new"))) {
+            // SQLite may or may not have made one beside the damaged save, which is moved with it.
+            if (!entry.path().string().ends_with("-shm")) left.push_back(entry.path().filename());
+        }
+        EXPECT_THAT(left,
+                    testing::UnorderedElementsAre("save.db", "save.db.lock", "save.db.damaged", "save.db.damaged-wal"));
+        ASSERT_EQ(log.lines().size(), linesBefore + 1);
+        EXPECT_THAT(log.lines().back(),
+                    testing::HasSubstr("kept as " + path + ".damaged and a new one begins with the " +
+                                       std::to_string(salvaged) + " keys"));
+    }
 }
 
 TEST_F(StoreTest, AnUnwritableSaveIsReportedOnceAndPlayGoesOn) {

@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "framework/pixel/PixelCollision.h"
 #include "playtest/commands/Bench.h"
+#include "services/Keys.h"
 #include "services/Utils.h"
 #include "services/text/Localized.h"
 
@@ -38,6 +39,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     device_ = stepped.get();
     setDevice(std::move(stepped));
     forgetBadResources();
+    store.setNumberNames(keys::holdsNumber);
     startUpMilliseconds_ = millisecondsOf([this] {
         runtime_ = std::make_unique<Runtime>(assetsFolder(), prepareSaveFolder(), Store::Durability::ThrowAway);
         runtime_->attach(Window::offScreen({options_.width, kWindowHeight}));
