@@ -43,30 +43,32 @@ TEST_F(DataTest, EveryLevelGetsItsFullNumberOfPatternsAndLastsAboutAMinuteOrTwo)
     }
 }
 
-TEST_F(DataTest, DifficultiesStepRoundAndAMissingOneCutsTheRunShort) {
+TEST_F(DataTest, DifficultiesStepRoundByTheLevel) {
     Data::Stage stage{{"never", 0}};
     for (int difficulty = 1; difficulty <= 11; ++difficulty) stage.push_back({"any", difficulty});
     EXPECT_THAT(difficultiesOf(stage, 3), ElementsAre(1, 1, 2, 2, 3, 3));
     EXPECT_THAT(difficultiesOf(stage, 9), ElementsAre(7, 7, 8, 8, 9, 9));
     EXPECT_THAT(difficultiesOf(stage, 23), ElementsAre(3, 7, 11, 3, 7, 11, 3, 7, 11, 3));
-    EXPECT_THAT(difficultiesOf(stage, 24), ElementsAre(4, 8));
 }
 
-TEST_F(DataTest, ALevelWhoseFirstDifficultyHasNoPatternStartsFromTheNearestOneThatHas) {
+TEST_F(DataTest, ADifficultyWithoutAPatternBorrowsOneFromTheNearestDifficultyThatHas) {
     const Data::Stage misfits{{"never", 0}, {"high", 999}, {"low", -1}, {"lower", -1}};
-    EXPECT_THAT(difficultiesOf(misfits, 3), ElementsAre(-1));
-    EXPECT_THAT(difficultiesOf(misfits, 23), ElementsAre(-1));
+    EXPECT_EQ(difficultiesOf(misfits, 3), std::vector(patternCountOf(3), -1));
+    EXPECT_EQ(difficultiesOf(misfits, 23), std::vector(patternCountOf(23), -1));
 
     Data::Stage stage{{"never", 0}};
     for (int difficulty = 1; difficulty <= 11; ++difficulty) stage.push_back({"any", difficulty});
+    // Twelve entries: the level asks for a twelfth difficulty, which is missing.
+    EXPECT_THAT(difficultiesOf(stage, 24), ElementsAre(4, 8, 11, 4, 8, 11, 4, 8, 11, 4));
     stage[1].file = stage[3].file = "blank";
     const auto notBlank = [](const Data::PatternFile& entry) { return entry.file != "blank"; };
-    EXPECT_THAT(difficultiesOf(stage, 3, notBlank), ElementsAre(2));
-    // The level steps on from its own difficulty, and one without a pattern still ends the run once it has begun.
-    EXPECT_THAT(difficultiesOf(stage, 23, notBlank), ElementsAre(2, 7, 11));
+    // A lesson that asks twice for a difficulty without a pattern is not cut short at the second time.
+    EXPECT_THAT(difficultiesOf(stage, 3, notBlank), ElementsAre(2, 2, 2, 2, 2, 2));
+    // The level steps on from the difficulty that it asked for.
+    EXPECT_THAT(difficultiesOf(stage, 23, notBlank), ElementsAre(2, 7, 11, 2, 7, 11, 2, 7, 11, 2));
 
     // The first entry only closes a run, unless the stage has nothing else.
-    EXPECT_THAT(difficultiesOf({{"only", 1}}, 7), ElementsAre(1));
+    EXPECT_EQ(difficultiesOf({{"only", 1}}, 7), std::vector(patternCountOf(7), 1));
     EXPECT_THAT(difficultiesOf({{"blank", 1}}, 7, notBlank), ElementsAre());
     EXPECT_THAT(difficultiesOf({}, 7), ElementsAre());
 }

@@ -91,7 +91,9 @@ TEST_F(Cards, TheHeaderIsKnownByItsWordsAndATableWithoutOneKeepsItsFirstCard) {
             EXPECT_EQ(card->iconName, "a.png");
         }
         EXPECT_THAT(log, testing::Contains(testing::HasSubstr("levelup.csv")).Times(each.named ? 1 : 0));
-        if (each.named) EXPECT_THAT(log, testing::Contains(testing::StartsWith("levelup.csv: it has no header")));
+        if (each.named) {
+            EXPECT_THAT(log, testing::Contains(testing::StartsWith("levelup.csv: it has no header")));
+        }
     }
 }
 

@@ -60,9 +60,10 @@ std::vector<const PatternFile*> choosePatterns(const RunnerGameData::Stage& stag
 
     std::vector<const PatternFile*> chosen;
     for (int pass = 1, wanted = first; pass <= patternCountOf(levelIndex); ++pass) {
+        // Only damaged data leaves a difficulty without a pattern. Its place is taken, so that the run keeps its
+        // length, and the level steps on from the difficulty that it asked for.
         const PatternFile* entry = probe(stage, wanted, laysOut);
-        // Only damaged data leaves a level's first difficulty without a pattern; the level still steps on from it.
-        if (!entry && chosen.empty()) entry = nearest(stage, wanted, laysOut);
+        if (!entry) entry = nearest(stage, wanted, laysOut);
         if (!entry) break;
         chosen.push_back(entry);
         Utils::DebugFile("aaa pattern %s diff %d (max %d)", entry->file.c_str(), entry->difficulty, ceiling);

@@ -14,9 +14,8 @@ int patternCountOf(int levelIndex);
 using LaysOut = std::function<bool(const RunnerGameData::PatternFile&)>;
 
 /// The stage's entries that make up a level, in order. A lesson takes three difficulties twice each; any other level
-/// steps through the difficulties below its index. A difficulty that no entry lays out cuts the list short, but for
-/// the first: the level then starts from the nearest difficulty that has a pattern, so that it is never empty while
-/// the stage holds one.
+/// steps through the difficulties below its index. A difficulty that no entry lays out takes the nearest difficulty
+/// that has a pattern, so that the level keeps its number of patterns while the stage holds one.
 std::vector<const RunnerGameData::PatternFile*> choosePatterns(
     const RunnerGameData::Stage& stage, int levelIndex,
     const LaysOut& laysOut = [](const RunnerGameData::PatternFile&) { return true; });
