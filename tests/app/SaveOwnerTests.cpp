@@ -16,23 +16,29 @@ using namespace std::chrono_literals;
 
 class SaveOwnerTest : public WindowTest {
 protected:
-    /// A window of the game's name that is not `known`, once one shows. A message box is found with xwininfo, as
-    /// xdotool cannot read the encoding of its name.
-    std::string otherWindowThan(const std::string& known) const {
+    /// A message box of the game's, once one shows. It is found with xwininfo, as xdotool cannot read the encoding
+    /// of its name, and told from the game's window by having no class.
+    std::string messageBox() const {
         for (auto waited = 0ms; waited < 30s; waited += 100ms) {
             std::istringstream windows(outputOf(onDesktop("xwininfo -root -children")));
             for (std::string line; std::getline(windows, line);) {
                 std::istringstream words(line);
                 std::string id;
                 std::string name;
-                words >> id >> name;
-                if (name != "\"Mippo\":") continue;
-                const std::string window = std::to_string(std::stoul(id, nullptr, 16));
-                if (window != known) return window;
+                std::string windowClass;
+                words >> id >> name >> windowClass;
+                if (name == "\"Mippo\":" && windowClass == "()") return std::to_string(std::stoul(id, nullptr, 16));
             }
             std::this_thread::sleep_for(100ms);
         }
         return "";
+    }
+
+    /// Closes the box that shows, and fails when none does.
+    void closeMessageBox() const {
+        const std::string box = messageBox();
+        ASSERT_FALSE(box.empty()) << "no message box";
+        outputOf(onDesktop(builtFile("tests/probes/close_window") + " " + box));
     }
 
     const std::string folder = data.path("mippo");
@@ -43,15 +49,12 @@ protected:
 TEST_F(SaveOwnerTest, ASecondCopySaysThatTheGameIsRunningAndLeavesTheSaveToTheFirst) {
     startDisplay("1280x720");
     Process first(onDesktop(game));
-    std::string window = xdotool("");
-    window.pop_back();
+    xdotool("");
 
     const std::string refusal = "Mippo cannot start: the game is already running\n";
     Process second(onDesktop(game));
     ASSERT_TRUE(second.waitForOutput(refusal)) << second.output();
-    const std::string box = otherWindowThan(window);
-    ASSERT_FALSE(box.empty());
-    outputOf(onDesktop(builtFile("tests/probes/close_window") + " " + box));
+    closeMessageBox();
     EXPECT_EQ(second.waitForExit(), 1);
     EXPECT_EQ(second.output(), refusal);
 
@@ -95,6 +98,17 @@ TEST_F(SaveOwnerTest, ASaveLockedForAMomentAtLaunchIsWaitedForAndPlayedOn) {
     EXPECT_EQ(after.get(keys::kCheese), 1234);
     // Set by every launch on a save that has none.
     EXPECT_NE(after.get(keys::kLanguage), keys::kLanguage.fallback);
+}
+
+TEST_F(SaveOwnerTest, LosingTheDisplayUnderTheSecondCopysBoxEndsItWithItsOneLine) {
+    startDisplay("1280x720");
+    Process first(onDesktop(game));
+    xdotool("");
+    Process second(onDesktop(game));
+    ASSERT_FALSE(messageBox().empty()) << second.output();
+    stopDisplay();
+    EXPECT_EQ(second.waitForExit(), 1);
+    EXPECT_EQ(second.output(), "Mippo cannot start: the game is already running\n");
 }
 
 }  // namespace
