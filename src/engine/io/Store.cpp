@@ -36,6 +36,7 @@ struct Store::State {
     SaveFile::Changes changes;
     std::optional<SaveFile> file;
     SaveFile::NumberNames holdsNumber = nullptr;
+    std::string failure;
 };
 
 Store::Store() : state_(std::make_unique<State>()) {}
@@ -47,6 +48,7 @@ Store::Opening Store::open(const std::string& path, Durability durability) {
     const std::lock_guard lock(state_->mutex);
     const Opening opening =
         state_->file.emplace(path, durability == Durability::Lasting, state_->holdsNumber).load(state_->values);
+    state_->failure = state_->file->failure();
     if (opening != Opening::Ready) state_->file.reset();
     return opening;
 }
@@ -101,11 +103,17 @@ void Store::erase(std::string_view name) {
     if (state_->values.erase(key) > 0) state_->changes[key] = std::nullopt;
 }
 
+std::string Store::failure() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->failure;
+}
+
 void Store::flush() {
     const std::lock_guard lock(state_->mutex);
     if (state_->changes.empty() || !state_->file) return;
     // Changes that could not be written stay, and go with the next flush.
     if (state_->file->commit(state_->changes)) state_->changes.clear();
+    state_->failure = state_->file->failure();
 }
 
 }  // namespace mippo
