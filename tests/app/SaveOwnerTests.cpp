@@ -20,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// The first of the cards that a new player is given, which the launch stores without saving it.
+const keys::Number kFirstCard = keys::cardLevel(713);
+
 /// The command as a player who is not root runs it, so that a file's permissions hold for it.
 std::string asPlayer(const std::string& command) {
     return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command;
@@ -278,6 +281,43 @@ TEST_F(SaveOwnerTest, ALockFileThatCannotBeUsedIsReplacedAndStillKeepsASecondCop
              waited += 100ms) {
             std::this_thread::sleep_for(100ms);
         }
+    }
+}
+
+struct LastFlush {
+    const char* name;
+    /// After the window is closed, if ever.
+    std::optional<std::chrono::seconds> unlockAfter;
+};
+
+// Reads pass another program's write lock on a save with a write-ahead log, so only the flush at the end meets it.
+TEST_F(SaveOwnerTest, TheLastFlushWaitsForAnotherProgramsLockAsTheLaunchDoesAndTellsThePlayerWhenItCannot) {
+    for (const LastFlush& flush : {LastFlush{"a lock that passes", 3s}, LastFlush{"a lock that stays", {}}}) {
+        SCOPED_TRACE(flush.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::optional<Locker> locker(std::in_place, save);
+        ASSERT_EQ(locker->run("PRAGMA journal_mode = WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value)"), SQLITE_OK);
+        ASSERT_EQ(locker->run("BEGIN IMMEDIATE"), SQLITE_OK);
+
+        startDisplay("1280x720");
+        Process game(onDesktop(this->game));
+        xdotool("sleep 0.5");
+        closeWindow();
+        if (flush.unlockAfter) {
+            std::this_thread::sleep_for(*flush.unlockAfter);
+            EXPECT_EQ(locker->run("COMMIT"), SQLITE_OK);
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            closeMessageBox();
+            EXPECT_GT(std::chrono::steady_clock::now() - start, 14s);
+            EXPECT_THAT(game.output(), testing::HasSubstr(save + ": progress cannot be saved (database is locked)\n"));
+        }
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+        locker.reset();
+        Store saved;
+        saved.open(save);
+        EXPECT_EQ(saved.get(kFirstCard), flush.unlockAfter ? 1 : kFirstCard.fallback);
     }
 }
 

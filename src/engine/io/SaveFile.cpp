@@ -286,11 +286,13 @@ Store::Opening SaveFile::load(Values& values) {
     return Store::Opening::Ready;
 }
 
-bool SaveFile::commit(const Changes& changes) {
+bool SaveFile::commit(const Changes& changes, Wait wait) {
     if (!database_) return false;
+    if (wait == Wait::AsLaunching) sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     int result = execute("BEGIN IMMEDIATE");
     if (result == SQLITE_OK) result = writeRows(changes);
     if (result == SQLITE_OK) result = execute("COMMIT");
+    if (wait == Wait::AsLaunching) sqlite3_busy_timeout(database_, kBusyMilliseconds);
     if (result == SQLITE_OK) {
         failure_.clear();
         return true;

@@ -29,8 +29,11 @@ public:
     /// Opens or makes the file and gives all that it holds. A damaged file is moved aside for a new one, which
     /// begins with every value that could still be read from it. Unless ready, the file is left as it is.
     Store::Opening load(Values& values);
+    /// How long a write waits for another program's lock: a frame's worth, or as long as a launch waits.
+    enum class Wait { Briefly, AsLaunching };
+
     /// Writes all the changes or none. Only the first failure is logged.
-    bool commit(const Changes& changes);
+    bool commit(const Changes& changes, Wait wait = Wait::Briefly);
     /// Why the file could not be opened, read or written, when it last failed; empty once a write has gone through.
     const std::string& failure() const { return failure_; }
 

@@ -59,7 +59,8 @@ void Store::setNumberNames(bool (*holdsNumber)(std::string_view name)) {
 }
 
 void Store::close() {
-    flush();
+    // The game is ending: what is not written now is lost, so a lock that would only hold up a frame is waited for.
+    writeChanges(true);
     const std::lock_guard lock(state_->mutex);
     state_->file.reset();
     state_->values.clear();
@@ -108,11 +109,15 @@ std::string Store::failure() const {
     return state_->failure;
 }
 
-void Store::flush() {
+void Store::flush() { writeChanges(false); }
+
+void Store::writeChanges(bool last) {
     const std::lock_guard lock(state_->mutex);
     if (state_->changes.empty() || !state_->file) return;
     // Changes that could not be written stay, and go with the next flush.
-    if (state_->file->commit(state_->changes)) state_->changes.clear();
+    if (state_->file->commit(state_->changes, last ? SaveFile::Wait::AsLaunching : SaveFile::Wait::Briefly)) {
+        state_->changes.clear();
+    }
     state_->failure = state_->file->failure();
 }
 

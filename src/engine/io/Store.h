@@ -44,7 +44,7 @@ public:
     /// Which names hold numbers, so that a value that a damaged save gives for one of them is kept only if it reads as
     /// one. For the saves opened after.
     void setNumberNames(bool (*holdsNumber)(std::string_view name));
-    /// Flushes, closes the file and forgets every value.
+    /// Flushes, waiting for another program's lock as long as a launch does, closes the file and forgets every value.
     void close();
     /// Why the save could not be opened, or why progress is not being saved, naming the file; empty while all is
     /// saved. It outlasts `close`, so that a last flush that failed can still be told.
@@ -77,6 +77,8 @@ public:
     void flush();
 
 private:
+    void writeChanges(bool last);
+
     struct State;
     std::unique_ptr<State> state_;
 };

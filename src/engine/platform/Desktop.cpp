@@ -52,14 +52,20 @@ int runOnDesktop(StartHook start, StopHook stop) {
         if (!unsaved.empty()) {
             showMessage("Progress cannot be saved: " + unsaved + ".\nYou can play on, but nothing will be kept.");
         }
-        Application& application = runtime->start(start, stop);
-        const EndOnLostDisplay ending(runtime);
-        runtime->attach(Window::onDesktop(application.viewSettings()));
-        if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
-        runFrameLoop(*runtime);
+        {
+            Application& application = runtime->start(start, stop);
+            const EndOnLostDisplay ending(runtime);
+            runtime->attach(Window::onDesktop(application.viewSettings()));
+            if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
+            runFrameLoop(*runtime);
+        }
         if (windowLoss() != WindowLoss::NotLost) {
             sayWhyTheGameEnds();
             return EXIT_FAILURE;
+        }
+        runtime.reset();
+        if (const std::string lost = store.failure(); unsaved.empty() && !lost.empty()) {
+            showMessage("Progress could not be saved: " + lost + ".\nWhat was played since the last save is lost.");
         }
         return EXIT_SUCCESS;
     } catch (const LaunchError& error) {
