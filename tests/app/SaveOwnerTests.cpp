@@ -1,10 +1,15 @@
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
+#include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "services/Keys.h"
 #include "support/Desktop.h"
@@ -12,27 +17,78 @@
 namespace mippo {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+/// The first of the cards that a new player is given, which the launch stores without saving it.
+const keys::Number kFirstCard = keys::cardLevel(713);
+
+/// The command as a player who is not root runs it, so that a file's permissions hold for it.
+std::string asPlayer(const std::string& command) {
+    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command;
+}
+
+/// Another program's connection to the save.
+class Locker {
+public:
+    explicit Locker(const std::string& path) { sqlite3_open(path.c_str(), &database_); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
+    ~Locker() { sqlite3_close(database_); }
+
+    int run(const char* sql) const { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* database_ = nullptr;
+};
 
 class SaveOwnerTest : public WindowTest {
 protected:
-    /// A window of the game's name that is not `known`, once one shows. A message box is found with xwininfo, as
-    /// xdotool cannot read the encoding of its name.
-    std::string otherWindowThan(const std::string& known) const {
+    SaveOwnerTest() {
+        // The player may look into the folders, but may write only in the game's own.
+        fs::create_directories(folder);
+        fs::permissions(data.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(folder, fs::perms::all);
+    }
+
+    /// A message box of the game's, once one shows. It is found with xwininfo, as xdotool cannot read the encoding
+    /// of its name, and told from the game's window by having no class.
+    std::string messageBox() const {
         for (auto waited = 0ms; waited < 30s; waited += 100ms) {
             std::istringstream windows(outputOf(onDesktop("xwininfo -root -children")));
             for (std::string line; std::getline(windows, line);) {
                 std::istringstream words(line);
                 std::string id;
                 std::string name;
-                words >> id >> name;
-                if (name != "\"Mippo\":") continue;
-                const std::string window = std::to_string(std::stoul(id, nullptr, 16));
-                if (window != known) return window;
+                std::string windowClass;
+                words >> id >> name >> windowClass;
+                if (name == "\"Mippo\":" && windowClass == "()") return std::to_string(std::stoul(id, nullptr, 16));
             }
             std::this_thread::sleep_for(100ms);
         }
         return "";
+    }
+
+    /// Closes the box that shows, and fails when none does.
+    void closeMessageBox() const {
+        const std::string box = messageBox();
+        ASSERT_FALSE(box.empty()) << "no message box";
+        outputOf(onDesktop(builtFile("tests/probes/close_window") + " " + box));
+    }
+
+    /// A save of some progress, which any player may read.
+    void saveProgress() const {
+        Store before;
+        before.open(save);
+        before.set(keys::kCheese, 1234);
+        before.close();
+        fs::permissions(
+            save, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+
+    std::string playtestOnTheSave() const {
+        return asPlayer(builtFile("playtest") + " --save '" + folder + "' run /dev/null");
     }
 
     const std::string folder = data.path("mippo");
@@ -43,15 +99,12 @@ protected:
 TEST_F(SaveOwnerTest, ASecondCopySaysThatTheGameIsRunningAndLeavesTheSaveToTheFirst) {
     startDisplay("1280x720");
     Process first(onDesktop(game));
-    std::string window = xdotool("");
-    window.pop_back();
+    xdotool("");
 
     const std::string refusal = "Mippo cannot start: the game is already running\n";
     Process second(onDesktop(game));
     ASSERT_TRUE(second.waitForOutput(refusal)) << second.output();
-    const std::string box = otherWindowThan(window);
-    ASSERT_FALSE(box.empty());
-    outputOf(onDesktop(builtFile("tests/probes/close_window") + " " + box));
+    closeMessageBox();
     EXPECT_EQ(second.waitForExit(), 1);
     EXPECT_EQ(second.output(), refusal);
 
@@ -95,6 +148,177 @@ TEST_F(SaveOwnerTest, ASaveLockedForAMomentAtLaunchIsWaitedForAndPlayedOn) {
     EXPECT_EQ(after.get(keys::kCheese), 1234);
     // Set by every launch on a save that has none.
     EXPECT_NE(after.get(keys::kLanguage), keys::kLanguage.fallback);
+}
+
+TEST_F(SaveOwnerTest, LosingTheDisplayUnderTheSecondCopysBoxEndsItWithItsOneLine) {
+    startDisplay("1280x720");
+    Process first(onDesktop(game));
+    xdotool("");
+    Process second(onDesktop(game));
+    ASSERT_FALSE(messageBox().empty()) << second.output();
+    stopDisplay();
+    EXPECT_EQ(second.waitForExit(), 1);
+    EXPECT_EQ(second.output(), "Mippo cannot start: the game is already running\n");
+}
+
+struct Refusal {
+    const char* name;
+    /// Spoils the folder of a save of some progress; what it gives lasts until the game is done with.
+    std::function<std::shared_ptr<void>(const std::string& save)> spoil;
+    /// After "cannot start: ", with "SAVE" for the save's path.
+    std::string_view reason;
+};
+
+// Whoever runs a test can read a file of mode 000, but the player cannot.
+const Refusal kRefusals[] = {
+    {"a save that cannot be read",
+     [](const std::string& save) {
+         fs::permissions(save, fs::perms::none);
+         return nullptr;
+     },
+     "SAVE cannot be read (Permission denied)"},
+    {"a lock file that can neither be used nor replaced",
+     [](const std::string& save) {
+         const fs::path lock = save + ".lock";
+         fs::remove(lock);
+         fs::create_directories(lock / "kept");
+         fs::permissions(lock, fs::perms::none);
+         return nullptr;
+     },
+     "SAVE.lock cannot be used as the save's lock (Permission denied)"},
+    {"a lock past the wait",
+     [](const std::string& save) {
+         auto locker = std::make_shared<Locker>(save);
+         EXPECT_EQ(locker->run("BEGIN EXCLUSIVE"), SQLITE_OK);
+         return locker;
+     },
+     "another program keeps SAVE locked"},
+};
+
+// A fresh game in place of a save that cannot be had would pass for the player's own.
+TEST_F(SaveOwnerTest, ASaveThatCannotBeHadEndsTheLaunchWithALineAndABoxAndIsLeftAsItWas) {
+    for (const Refusal& refusal : kRefusals) {
+        SCOPED_TRACE(refusal.name);
+        saveProgress();
+        const std::string before = files::readText(save).value();
+        const auto spoiled = refusal.spoil(save);
+        std::string reason(refusal.reason);
+        reason.replace(reason.find("SAVE"), 4, save);
+
+        startDisplay("1280x720");
+        Process launcher(onDesktop(asPlayer(game)));
+        ASSERT_TRUE(launcher.waitForOutput("\n")) << launcher.output();
+        closeMessageBox();
+        EXPECT_EQ(launcher.waitForExit(), 1);
+        EXPECT_EQ(launcher.output(), "Mippo cannot start: " + reason + "\n");
+        Process playtest(playtestOnTheSave());
+        EXPECT_EQ(playtest.waitForExit(), 1);
+        EXPECT_EQ(playtest.output(), "playtest: " + reason + "\n");
+
+        std::error_code ignored;
+        fs::permissions(save, fs::perms::owner_all, ignored);
+        fs::permissions(save + ".lock", fs::perms::owner_all, ignored);
+        EXPECT_EQ(files::readText(save), before);
+        fs::remove_all(save + ".lock");
+    }
+}
+
+TEST_F(SaveOwnerTest, ASaveThatReadsButCannotBeWrittenIsPlayedOnOnceThePlayerIsTold) {
+    saveProgress();
+    fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = files::readText(save).value();
+    startDisplay("1280x720");
+    Process game(onDesktop(asPlayer(this->game)));
+    closeMessageBox();
+    closeWindow();
+    // Told once: no box stands in the way of the end.
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.output(), save + ": progress cannot be saved (attempt to write a readonly database)\n");
+    EXPECT_EQ(files::readText(save), before);
+}
+
+struct UselessLock {
+    const char* name;
+    /// Puts it in place of the lock file.
+    std::function<void(const fs::path&)> make;
+};
+
+const UselessLock kUselessLocks[] = {
+    {"a link to a folder that is not there", [](const fs::path& lock) { fs::create_symlink("gone/lock", lock); }},
+    {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
+    {"a folder that the player cannot open",
+     [](const fs::path& lock) {
+         fs::create_directory(lock);
+         fs::permissions(lock, fs::perms::none);
+     }},
+    {"a file that the player cannot open",
+     [](const fs::path& lock) {
+         std::ofstream{lock};
+         fs::permissions(lock, fs::perms::none);
+     }},
+};
+
+TEST_F(SaveOwnerTest, ALockFileThatCannotBeUsedIsReplacedAndStillKeepsASecondCopyOff) {
+    startDisplay("1280x720");
+    const fs::path lock = save + ".lock";
+    for (const UselessLock& useless : kUselessLocks) {
+        SCOPED_TRACE(useless.name);
+        fs::remove(lock);
+        useless.make(lock);
+
+        Process first(onDesktop(asPlayer(game)));
+        xdotool("");
+        Process second(playtestOnTheSave());
+        EXPECT_EQ(second.waitForExit(), 1);
+        EXPECT_EQ(second.output(), "playtest: the game is already running\n");
+        closeWindow();
+        EXPECT_EQ(first.waitForExit(), 0) << first.output();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        // A link's target is never made or removed.
+        EXPECT_FALSE(fs::exists(data.path("mippo/gone")));
+        for (auto waited = 0ms;
+             waited < 10s && Process(onDesktop("xdotool search --name '^Mippo$'")).waitForExit() == 0;
+             waited += 100ms) {
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+}
+
+struct LastFlush {
+    const char* name;
+    /// After the window is closed, if ever.
+    std::optional<std::chrono::seconds> unlockAfter;
+};
+
+// Reads pass another program's write lock on a save with a write-ahead log, so only the flush at the end meets it.
+TEST_F(SaveOwnerTest, TheLastFlushWaitsForAnotherProgramsLockAsTheLaunchDoesAndTellsThePlayerWhenItCannot) {
+    for (const LastFlush& flush : {LastFlush{"a lock that passes", 3s}, LastFlush{"a lock that stays", {}}}) {
+        SCOPED_TRACE(flush.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::optional<Locker> locker(std::in_place, save);
+        ASSERT_EQ(locker->run("PRAGMA journal_mode = WAL; CREATE TABLE kv(key TEXT PRIMARY KEY, value)"), SQLITE_OK);
+        ASSERT_EQ(locker->run("BEGIN IMMEDIATE"), SQLITE_OK);
+
+        startDisplay("1280x720");
+        Process game(onDesktop(this->game));
+        xdotool("sleep 0.5");
+        closeWindow();
+        if (flush.unlockAfter) {
+            std::this_thread::sleep_for(*flush.unlockAfter);
+            EXPECT_EQ(locker->run("COMMIT"), SQLITE_OK);
+        } else {
+            const auto start = std::chrono::steady_clock::now();
+            closeMessageBox();
+            EXPECT_GT(std::chrono::steady_clock::now() - start, 14s);
+            EXPECT_THAT(game.output(), testing::HasSubstr(save + ": progress cannot be saved (database is locked)\n"));
+        }
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+        locker.reset();
+        Store saved;
+        saved.open(save);
+        EXPECT_EQ(saved.get(kFirstCard), flush.unlockAfter ? 1 : kFirstCard.fallback);
+    }
 }
 
 }  // namespace

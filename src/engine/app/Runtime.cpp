@@ -19,7 +19,9 @@ Runtime::Runtime(const std::string& assetsFolder, const std::string& playerFolde
     switch (store.open(save, durability)) {
         case Store::Opening::Ready: break;
         case Store::Opening::InUse: throw AlreadyRunning();
-        case Store::Opening::Locked: throw LaunchError("another program keeps " + save + " locked");
+        case Store::Opening::Locked: throw SaveUnavailable("another program keeps " + save + " locked");
+        case Store::Opening::Unreadable:
+        case Store::Opening::Unlockable: throw SaveUnavailable(store.failure());
     }
 }
 

@@ -13,8 +13,9 @@ namespace mippo {
 /// There is one at a time. When it ends it leaves nothing behind, so another may follow.
 class Runtime {
 public:
-    /// Finds the assets and opens `save.db` in the player's folder. Throws `LaunchError` when the save is not
-    /// to be had: another copy of the game plays on it, or another program keeps it locked.
+    /// Finds the assets and opens `save.db` in the player's folder. Throws `SaveUnavailable` when the save is not
+    /// to be had: another copy of the game plays on it, another program keeps it locked, it cannot be read, or nothing
+    /// would keep a second copy off it. A save that cannot be written is played on: `store.failure()` says why.
     Runtime(const std::string& assetsFolder, const std::string& playerFolder, Store::Durability durability);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

@@ -76,6 +76,8 @@ constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMA
 
 constexpr std::size_t kKeysNamed = 5;
 
+std::string said(int error) { return std::error_code(error, std::generic_category()).message(); }
+
 std::string listed(const SaveFile::Values& values) {
     std::string list;
     std::size_t named = 0;
@@ -147,16 +149,57 @@ void removeWithJournal(const std::string& database) {
     fs::remove(database, ignored);
 }
 
+/// Opens the lock file, making it if need be; -1 when that cannot be done.
+int openLock(const std::string& lockFile) {
+    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
+    return lock >= 0 ? lock : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+/// The lock file holds nothing, so one that is there but cannot be opened (a dangling or looping link, or a folder or
+/// file that the player may not open) is replaced. A link is removed, never what it points to.
+int openOrReplaceLock(const std::string& lockFile) {
+    int lock = openLock(lockFile);
+    struct stat file {};
+    if (lock >= 0 || lstat(lockFile.c_str(), &file) != 0) return lock;
+    // Two launches may find the same useless file: while one replaces it, the other waits, then opens the new one.
+    const int folder = ::open(fs::path(lockFile).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) flock(folder, LOCK_EX);
+    lock = openLock(lockFile);
+    int reason = errno;
+    std::error_code ignored;
+    if (lock < 0 && fs::remove(lockFile, ignored)) {
+        lock = openLock(lockFile);
+        reason = errno;
+    }
+    if (folder >= 0) ::close(folder);
+    errno = reason;
+    return lock;
+}
+
 /// The saves that this process plays on. A lock belongs to one open file, so each save is locked once, and shared by
 /// every store of the process that opens it.
 class Owners {
 public:
-    /// The open lock file, or -1 when there is no room for one; nothing when another process owns the save.
-    std::optional<int> take(const std::string& lockFile) {
-        int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
-        if (lock < 0) lock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-        if (lock < 0) return -1;
+    struct Claim {
+        /// Unless ready, the save is not this process's to play on.
+        Store::Opening opening = Store::Opening::Ready;
+        /// The open lock file, or -1 when the folder has no room for one.
+        int lock = -1;
+        /// Why the lock file cannot be used.
+        std::string failure;
+    };
+
+    Claim take(const std::string& lockFile) {
+        const int lock = openOrReplaceLock(lockFile);
+        if (lock < 0) {
+            const int reason = errno;
+            struct stat file {};
+            // With nothing there, this is a folder that cannot be written: a save cannot have been made in it either.
+            if (lstat(lockFile.c_str(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+            return {Store::Opening::Unlockable, -1,
+                    lockFile + " cannot be used as the save's lock (" + said(reason) + ")"};
+        }
         struct stat file {};
         fstat(lock, &file);
         const std::lock_guard guard(mutex_);
@@ -165,10 +208,10 @@ public:
         if (isNew && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(lock);
             held_.erase(entry);
-            return std::nullopt;
+            return {Store::Opening::InUse};
         }
         ++entry->second.users;
-        return entry->second.lock;
+        return {Store::Opening::Ready, entry->second.lock};
     }
 
     void release(int lock) {
@@ -211,19 +254,28 @@ Store::Opening SaveFile::load(Values& values) {
     values.clear();
     std::error_code ignored;
     fs::create_directories(fs::path(path_).parent_path(), ignored);
-    if (!takeOwnership()) return Store::Opening::InUse;
+    if (const auto refused = takeOwnership()) return *refused;
 
     const std::optional<int> resumed = finishReplacing(values);
     int result = resumed ? *resumed : tryToLoad(values);
     Values salvaged;
+    const bool damaged = resumed || meansDamage(result);
     if (meansDamage(result)) result = replaceDamaged(values, salvaged);
     if (meansLocked(result)) {
         disconnect();
         return Store::Opening::Locked;
     }
+    // A fresh game in its place would pass for the player's own, and what is won in it would be lost. A damaged save
+    // that cannot be replaced is played on in memory, with what could be read from it.
+    if (result != SQLITE_OK && result != SQLITE_READONLY && !damaged && mayHoldProgress()) {
+        failure_ = path_ + " cannot be read (" + reasonFor(result) + ")";
+        disconnect();
+        return Store::Opening::Unreadable;
+    }
     if (result == SQLITE_OK) {
         // With a write-ahead log a flush does not wait for the disk, so saving never drops a frame.
         execute("PRAGMA journal_mode = WAL");
+        checkWritable();
         sqlite3_busy_timeout(database_, kBusyMilliseconds);
     }
     if (result != SQLITE_OK) {
@@ -234,21 +286,30 @@ Store::Opening SaveFile::load(Values& values) {
     return Store::Opening::Ready;
 }
 
-bool SaveFile::commit(const Changes& changes) {
+bool SaveFile::commit(const Changes& changes, Wait wait) {
     if (!database_) return false;
+    if (wait == Wait::AsLaunching) sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     int result = execute("BEGIN IMMEDIATE");
     if (result == SQLITE_OK) result = writeRows(changes);
     if (result == SQLITE_OK) result = execute("COMMIT");
-    if (result == SQLITE_OK) return true;
+    if (wait == Wait::AsLaunching) sqlite3_busy_timeout(database_, kBusyMilliseconds);
+    if (result == SQLITE_OK) {
+        failure_.clear();
+        return true;
+    }
     execute("ROLLBACK");
     reportUnwritable(result);
     return false;
 }
 
-bool SaveFile::takeOwnership() {
-    const auto lock = owners().take(path_ + ".lock");
-    if (lock) ownerLock_ = *lock;
-    return lock.has_value();
+std::optional<Store::Opening> SaveFile::takeOwnership() {
+    auto claim = owners().take(path_ + ".lock");
+    if (claim.opening != Store::Opening::Ready) {
+        failure_ = std::move(claim.failure);
+        return claim.opening;
+    }
+    ownerLock_ = claim.lock;
+    return std::nullopt;
 }
 
 int SaveFile::tryToLoad(Values& values) {
@@ -260,6 +321,31 @@ int SaveFile::tryToLoad(Values& values) {
     if (result == SQLITE_OK) result = checkIntegrity();
     if (result == SQLITE_OK) result = execute(kMakeTable);
     return result == SQLITE_OK ? readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL") : result;
+}
+
+// A file that reads but cannot be written would lose all that is played on it, so it is found out at once, by a
+// write that is taken back. Another program's passing lock says nothing about the file, and is not waited for.
+void SaveFile::checkWritable() {
+    sqlite3_busy_timeout(database_, 0);
+    int result = execute("BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) result = execute("INSERT OR REPLACE INTO kv(key) VALUES('')");
+    execute("ROLLBACK");
+    if (result != SQLITE_OK && !meansLocked(result)) reportUnwritable(result);
+}
+
+// Anything but nothing or a folder may be the player's progress, and so may whatever lies in a folder that cannot be
+// looked into.
+bool SaveFile::mayHoldProgress() const {
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) == 0) return !S_ISDIR(file.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+std::string SaveFile::reasonFor(int result) const {
+    // SQLite's own words for these say only that a file failed; the system says why.
+    const int primary = result & 0xff;
+    const int error = database_ ? sqlite3_system_errno(database_) : 0;
+    return error != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) ? said(error) : sqlite3_errstr(result);
 }
 
 int SaveFile::execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
@@ -493,9 +579,11 @@ void SaveFile::disconnect() {
 }
 
 void SaveFile::reportUnwritable(int result) {
+    const std::string reason = reasonFor(result);
+    failure_ = path_ + " cannot be written (" + reason + ")";
     if (reportedUnwritable_) return;
     reportedUnwritable_ = true;
-    logError(path_ + ": progress cannot be saved (" + sqlite3_errstr(result) + ")");
+    logError(path_ + ": progress cannot be saved (" + reason + ")");
 }
 
 }  // namespace mippo

@@ -29,12 +29,20 @@ public:
     /// Opens or makes the file and gives all that it holds. A damaged file is moved aside for a new one, which
     /// begins with every value that could still be read from it. Unless ready, the file is left as it is.
     Store::Opening load(Values& values);
+    /// How long a write waits for another program's lock: a frame's worth, or as long as a launch waits.
+    enum class Wait { Briefly, AsLaunching };
+
     /// Writes all the changes or none. Only the first failure is logged.
-    bool commit(const Changes& changes);
+    bool commit(const Changes& changes, Wait wait = Wait::Briefly);
+    /// Why the file could not be opened, read or written, when it last failed; empty once a write has gone through.
+    const std::string& failure() const { return failure_; }
 
 private:
-    bool takeOwnership();
+    std::optional<Store::Opening> takeOwnership();
     int tryToLoad(Values& values);
+    void checkWritable();
+    bool mayHoldProgress() const;
+    std::string reasonFor(int result) const;
     int execute(const char* sql);
     int checkIntegrity();
     int readRows(Values& values, const char* sql);
@@ -55,6 +63,7 @@ private:
     bool syncs_;
     NumberNames holdsNumber_;
     bool reportedUnwritable_ = false;
+    std::string failure_;
     sqlite3* database_ = nullptr;
     /// Locked while this process plays on the save; -1 when the folder has no room for a lock.
     int ownerLock_ = -1;

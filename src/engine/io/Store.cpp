@@ -36,6 +36,7 @@ struct Store::State {
     SaveFile::Changes changes;
     std::optional<SaveFile> file;
     SaveFile::NumberNames holdsNumber = nullptr;
+    std::string failure;
 };
 
 Store::Store() : state_(std::make_unique<State>()) {}
@@ -47,6 +48,7 @@ Store::Opening Store::open(const std::string& path, Durability durability) {
     const std::lock_guard lock(state_->mutex);
     const Opening opening =
         state_->file.emplace(path, durability == Durability::Lasting, state_->holdsNumber).load(state_->values);
+    state_->failure = state_->file->failure();
     if (opening != Opening::Ready) state_->file.reset();
     return opening;
 }
@@ -57,7 +59,8 @@ void Store::setNumberNames(bool (*holdsNumber)(std::string_view name)) {
 }
 
 void Store::close() {
-    flush();
+    // The game is ending: what is not written now is lost, so a lock that would only hold up a frame is waited for.
+    writeChanges(true);
     const std::lock_guard lock(state_->mutex);
     state_->file.reset();
     state_->values.clear();
@@ -101,11 +104,21 @@ void Store::erase(std::string_view name) {
     if (state_->values.erase(key) > 0) state_->changes[key] = std::nullopt;
 }
 
-void Store::flush() {
+std::string Store::failure() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->failure;
+}
+
+void Store::flush() { writeChanges(false); }
+
+void Store::writeChanges(bool last) {
     const std::lock_guard lock(state_->mutex);
     if (state_->changes.empty() || !state_->file) return;
     // Changes that could not be written stay, and go with the next flush.
-    if (state_->file->commit(state_->changes)) state_->changes.clear();
+    if (state_->file->commit(state_->changes, last ? SaveFile::Wait::AsLaunching : SaveFile::Wait::Briefly)) {
+        state_->changes.clear();
+    }
+    state_->failure = state_->file->failure();
 }
 
 }  // namespace mippo

@@ -31,6 +31,10 @@ public:
         InUse,
         /// Another program has kept it locked for longer than a passing lock.
         Locked,
+        /// It is there, but cannot be opened or read.
+        Unreadable,
+        /// Its lock file can neither be used nor replaced, so nothing would keep a second copy of the game off it.
+        Unlockable,
     };
 
     /// Reads the save at `path`, making it if need be, and keeps it for this process until closed. A damaged file
@@ -40,8 +44,11 @@ public:
     /// Which names hold numbers, so that a value that a damaged save gives for one of them is kept only if it reads as
     /// one. For the saves opened after.
     void setNumberNames(bool (*holdsNumber)(std::string_view name));
-    /// Flushes, closes the file and forgets every value.
+    /// Flushes, waiting for another program's lock as long as a launch does, closes the file and forgets every value.
     void close();
+    /// Why the save could not be opened, or why progress is not being saved, naming the file; empty while all is
+    /// saved. It outlasts `close`, so that a last flush that failed can still be told.
+    std::string failure() const;
 
     /// A value that does not read as the key's type gives the fallback. Any value can be read as text.
     int get(const StoreKey<int>& key) const;
@@ -70,6 +77,8 @@ public:
     void flush();
 
 private:
+    void writeChanges(bool last);
+
     struct State;
     std::unique_ptr<State> state_;
 };

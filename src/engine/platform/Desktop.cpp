@@ -21,7 +21,7 @@ std::string assetsFolder() {
 
 std::string playerFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data == '/') return std::string(data) + "/mippo";
+    if (data && *data == '/') return std::filesystem::path(data) / "mippo";
     const char* home = std::getenv("HOME");
     return (home && *home ? home : programFolder()) + "/.local/share/mippo";
 }
@@ -47,20 +47,34 @@ public:
 int runOnDesktop(StartHook start, StopHook stop) {
     try {
         std::optional<Runtime> runtime(std::in_place, assetsFolder(), playerFolder(), Store::Durability::Lasting);
-        Application& application = runtime->start(start, stop);
-        const EndOnLostDisplay ending(runtime);
-        runtime->attach(Window::onDesktop(application.viewSettings()));
-        if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
-        runFrameLoop(*runtime);
+        // Before anything is played on a save that cannot keep it.
+        const std::string unsaved = store.failure();
+        if (!unsaved.empty()) {
+            showMessage("Progress cannot be saved: " + unsaved + ".\nYou can play on, but nothing will be kept.");
+        }
+        {
+            Application& application = runtime->start(start, stop);
+            const EndOnLostDisplay ending(runtime);
+            runtime->attach(Window::onDesktop(application.viewSettings()));
+            if (!application.didFinishLaunching()) throw LaunchError("the game did not launch");
+            runFrameLoop(*runtime);
+        }
         if (windowLoss() != WindowLoss::NotLost) {
             sayWhyTheGameEnds();
             return EXIT_FAILURE;
         }
+        runtime.reset();
+        if (const std::string lost = store.failure(); unsaved.empty() && !lost.empty()) {
+            showMessage("Progress could not be saved: " + lost + ".\nWhat was played since the last save is lost.");
+        }
         return EXIT_SUCCESS;
     } catch (const LaunchError& error) {
         logError(std::string("Mippo cannot start: ") + error.what());
-        // Started from a desktop's menu, the game has no terminal to say it in.
-        if (dynamic_cast<const AlreadyRunning*>(&error)) showMessage("Mippo is already running.");
+        if (dynamic_cast<const AlreadyRunning*>(&error)) {
+            showMessage("Mippo is already running.");
+        } else if (dynamic_cast<const SaveUnavailable*>(&error)) {
+            showMessage(std::string("Mippo cannot start: ") + error.what() + ".");
+        }
         return EXIT_FAILURE;
     }
 }

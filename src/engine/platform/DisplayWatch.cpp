@@ -34,7 +34,6 @@ int onError(Display* display, XErrorEvent* error) {
     return watch.nextErrorHandler(display, error);
 }
 
-// Xlib's own only says that the connection broke; the game says why it ends.
 int onBrokenConnection(Display*) { return 0; }
 
 // Should it return, Xlib's next request would crash.
@@ -51,10 +50,13 @@ void watchTheDisplay() {
     watch.window = 0;
     watch.loss = WindowLoss::NotLost;
     watch.nextErrorHandler = XSetErrorHandler(onError);
-    XSetIOErrorHandler(onBrokenConnection);
+    hushBrokenConnections();
     // A write to a display that has gone away would end the process on the spot; ignored, it fails, and Xlib finds out.
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+// Xlib's own only says that the connection broke; the game has said, or says, why it ends.
+void hushBrokenConnections() { XSetIOErrorHandler(onBrokenConnection); }
 
 void endOnLostDisplay(std::function<void()> end) { watch.end = std::move(end); }
 

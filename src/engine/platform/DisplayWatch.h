@@ -15,6 +15,9 @@ enum class WindowLoss { NotLost, DisplayGone, WindowDestroyed };
 /// Before the display is opened. From then on an error about the window that another program destroyed only marks it
 /// lost, for the frame loop to end the game as a quit does.
 void watchTheDisplay();
+/// From here on, a display that goes away, under the game's window or under a message box, ends the process without
+/// Xlib's words about it: the game has its own line for why it ends.
+void hushBrokenConnections();
 /// A display that has gone away cannot be used any further, not even to return to the frame loop: `end` ends the game
 /// on the spot, wherever Xlib finds out, and then the process ends. Nothing stops the game to give it that chance.
 void endOnLostDisplay(std::function<void()> end);

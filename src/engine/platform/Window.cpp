@@ -129,6 +129,7 @@ void Window::present() {
 }
 
 void showMessage(const std::string& text) {
+    hushBrokenConnections();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), nullptr);
 }
 

@@ -16,9 +16,14 @@ struct LaunchError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The save is not to be had. Said in a box as well, since a game started from a desktop's menu has no terminal.
+struct SaveUnavailable : LaunchError {
+    using LaunchError::LaunchError;
+};
+
 /// Another copy of the game plays on the same save.
-struct AlreadyRunning : LaunchError {
-    AlreadyRunning() : LaunchError("the game is already running") {}
+struct AlreadyRunning : SaveUnavailable {
+    AlreadyRunning() : SaveUnavailable("the game is already running") {}
 };
 
 /// A window with a current OpenGL ES 2 context. Making one throws `LaunchError` when there is no display or no GL.
