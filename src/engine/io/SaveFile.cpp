@@ -11,6 +11,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,8 @@ public:
         sqlite3_reset(handle_);
         return result == SQLITE_DONE ? SQLITE_OK : result;
     }
+
+    std::int64_t number(int column) { return sqlite3_column_int64(handle_, column); }
 
     std::string text(int column) {
         const auto* start = sqlite3_column_text(handle_, column);
@@ -110,6 +113,8 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
 std::vector<std::uint32_t> tableLeaves(std::string_view save, std::string_view writeAheadLog, std::uint32_t pageSize) {
     constexpr char kTableLeaf = 0x0D;
     const std::uint32_t pages = save.size() / pageSize;
+    // The first page is the schema's, so a save that ends before the second holds no rows to take.
+    if (pages < 2) return {};
     std::vector<bool> excluded(pages + 1);
     excluded[1] = true;
     const auto exclude = [&](std::uint32_t page) {
@@ -269,18 +274,20 @@ int SaveFile::checkIntegrity() {
     int result = check.step();
     if (result != SQLITE_ROW) return result;
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
-    // A new save makes its table before anything else, so a database with tables but not ours is not a save. Nor is
-    // a file too short for a header, which SQLite takes for a new database.
+    // A new save makes its table before anything else, so a database with tables but not ours is not a save.
     Statement shape(database_,
                     "SELECT (SELECT count(*) FROM sqlite_schema), "
                     "(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'), "
-                    "(SELECT page_count FROM pragma_page_count)");
+                    "(SELECT page_size FROM pragma_page_size)");
     result = shape.step();
     if (result != SQLITE_ROW) return result;
+    // SQLite writes whole pages, so a file that ends inside one has lost its tail: SQLite would read what is missing
+    // of the last page as zeros, and its rows as they then are. A file too short for a header, which SQLite takes for
+    // a new database, is one of these.
     std::error_code error;
-    const bool holdsBytes = fs::file_size(path_, error) > 0 && !error;
-    const bool isNew = shape.text(0) == "0" && (shape.text(2) != "0" || !holdsBytes);
-    return isNew || shape.text(1) == "1" ? SQLITE_OK : SQLITE_NOTADB;
+    const std::uintmax_t bytes = fs::file_size(path_, error);
+    if (!error && bytes % shape.number(2) != 0) return SQLITE_CORRUPT;
+    return shape.number(0) == 0 || shape.number(1) == 1 ? SQLITE_OK : SQLITE_NOTADB;
 }
 
 int SaveFile::readRows(Values& values, const char* sql) {

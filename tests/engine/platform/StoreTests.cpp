@@ -152,15 +152,18 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
 TEST_F(StoreTest, ASaveCutShortKeepsWhatItsRemainingPagesHold) {
     constexpr int kKeys = 300;
     const std::string whole = saveOf(kKeys);
-    const int pages = static_cast<int>(whole.size()) / pageSizeOf(whole);
-    for (const int remaining : {pages / 3, pages / 2, pages - 2}) {
-        SCOPED_TRACE(remaining);
+    const int pageSize = pageSizeOf(whole);
+    const int pages = static_cast<int>(whole.size()) / pageSize;
+    // SQLite reads what is missing of a page cut in two as zeros, which may leave its rows whole but for their ends.
+    for (const int length : {pages / 3 * pageSize + 100, pages / 2 * pageSize + 100, (pages - 2) * pageSize + 100,
+                             static_cast<int>(whole.size()) - 1, pageSize - 1}) {
+        SCOPED_TRACE(length);
         fs::remove_all(folder.path("new"));
-        const std::string cut = whole.substr(0, remaining * pageSizeOf(whole) + 100);
+        const std::string cut = whole.substr(0, length);
         folder.write("new/save.db", cut);
         saved.open(path);
         const int kept = keptOf(kKeys);
-        EXPECT_GT(kept, kKeys * (remaining - 4) / pages);
+        EXPECT_GT(kept, kKeys * (length / pageSize - 4) / pages);
         EXPECT_LT(kept, kKeys);
         saved.close();
         EXPECT_EQ(files::readText(path + ".damaged"), cut);
