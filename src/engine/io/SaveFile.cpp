@@ -312,9 +312,7 @@ int SaveFile::writeRows(const Changes& changes) {
 int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     int leftOut = 0;
     salvaged = salvage(leftOut);
-    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
-    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    disconnect();
+    disconnectLeavingTheLog();
     int result = writeSalvage(salvaged);
     if (result != SQLITE_OK) return result;
     const auto aside = moveAside();
@@ -330,6 +328,16 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
     removeWithJournal(path_ + kSalvageBeingWritten);
     std::error_code error;
     if (!fs::exists(path_ + kSalvage, error)) return std::nullopt;
+    const std::string freeAside = freeAsideName();
+    const bool movingBegun =
+        std::ranges::any_of(kBesideTheSave, [&](const char* suffix) { return fs::exists(freeAside + suffix, error); });
+    if (fs::exists(path_, error) && !movingBegun) {
+        // The salvage was written from a damaged save, so one that reads whole has been put in its place since.
+        const int result = tryToLoad(values);
+        if (result == SQLITE_OK) keepStaleSalvage(freeAside);
+        if (!meansDamage(result)) return result;
+        disconnectLeavingTheLog();
+    }
     const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
                              return fs::exists(path_ + suffix, error);
                          });
@@ -344,6 +352,17 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
     }
     if (!aside) return std::nullopt;
     return putSalvageInPlace(*aside, 0, values);
+}
+
+void SaveFile::keepStaleSalvage(const std::string& aside) {
+    std::error_code error;
+    fs::rename(path_ + kSalvage, aside, error);
+    if (error) return;
+    syncFolder();
+    logError(path_ + kSalvage +
+             ": left by a launch that did not end, from a save that has since been replaced by one "
+             "that reads whole; it is kept as " +
+             aside);
 }
 
 // A scan ends at the first damaged page, so the table is read from both ends: what lies past the damage is kept.
@@ -448,12 +467,17 @@ int SaveFile::writeSalvage(const Values& salvaged) {
     return result == SQLITE_OK ? SQLITE_CANTOPEN : result;
 }
 
-/// Gives the damaged save's new name.
-std::optional<std::string> SaveFile::moveAside() {
+std::string SaveFile::freeAsideName() const {
     std::error_code error;
     int number = 1;
     while (fs::exists(asideName(path_, number), error)) ++number;
-    const std::string aside = asideName(path_, number);
+    return asideName(path_, number);
+}
+
+/// Gives the damaged save's new name.
+std::optional<std::string> SaveFile::moveAside() {
+    std::error_code error;
+    const std::string aside = freeAsideName();
     for (const char* suffix : kBesideTheSave) {
         if (fs::exists(path_ + suffix, error)) fs::rename(path_ + suffix, aside + suffix, error);
         if (error) return std::nullopt;
@@ -492,6 +516,12 @@ void SaveFile::syncFolder() const {
     if (opened < 0) return;
     fsync(opened);
     ::close(opened);
+}
+
+void SaveFile::disconnectLeavingTheLog() {
+    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
 }
 
 void SaveFile::disconnect() {

@@ -325,6 +325,29 @@ TEST_F(StoreTest, ALaunchFinishesTheReplacementOfADamagedSaveWhereverTheLastOneS
     }
 }
 
+TEST_F(StoreTest, ASalvageLeftBesideASaveThatReadsWholeIsKeptAsideAndTheSavePlayedOn) {
+    constexpr int kKeys = 300;
+    saved.open(path);
+    saved.save(kCheese, 111);
+    saved.close();
+    const std::string salvage = files::readText(path).value();
+    fs::remove(path);
+    // As a player leaves a save put back from a copy, over a damaged one whose salvage was written.
+    saveOf(kKeys);
+    folder.write("new/save.db.salvage", salvage);
+    folder.write("new/save.db.salvage-new", salvage.substr(0, salvage.size() / 2));
+
+    saved.open(path);
+    EXPECT_EQ(keptOf(kKeys), kKeys);
+    EXPECT_EQ(saved.get(kCheese), -1);
+    saved.close();
+    EXPECT_EQ(files::readText(path + ".damaged"), salvage);
+    EXPECT_FALSE(fs::exists(path + ".salvage"));
+    EXPECT_FALSE(fs::exists(path + ".salvage-new"));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_THAT(log.lines()[0], testing::EndsWith("it is kept as " + path + ".damaged"));
+}
+
 TEST_F(StoreTest, AnUnwritableSaveIsReportedOnceAndPlayGoesOn) {
     saved.open(folder.write("a-file", "") + "/save.db");
     saved.save(kCheese, 1);
