@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 #include "services/Keys.h"
 #include "services/ServicesFixture.h"
@@ -46,6 +47,25 @@ TEST(StoredNumbers, AreKnownByTheirNamesAlsoWhereANameIsFormatted) {
           std::string("World_1_lv")}) {
         EXPECT_FALSE(keys::holdsNumber(other)) << other;
     }
+}
+
+// A number added to the keys and not to `keys::holdsNumber` would keep whatever a damaged save gives for it.
+TEST(StoredNumbers, AreEachNumberOfTheKeysAndNoOtherKind) {
+    std::ifstream header(MIPPO_KEYS_HEADER);
+    ASSERT_TRUE(header) << MIPPO_KEYS_HEADER;
+    std::vector<std::string> numbers;
+    std::vector<std::string> others;
+    for (std::string line; std::getline(header, line);) {
+        constexpr std::string_view kDefinition = "inline const ";
+        const auto name = line.find("{\"");
+        if (!line.starts_with(kDefinition) || name == std::string::npos) continue;
+        const std::string key = line.substr(name + 2, line.find('"', name + 2) - name - 2);
+        (line.substr(kDefinition.size()).starts_with("Number ") ? numbers : others).push_back(key);
+    }
+    EXPECT_THAT(numbers, testing::Contains(keys::kCheese.name));
+    EXPECT_THAT(others, testing::Contains(keys::kMusic.name));
+    for (const auto& number : numbers) EXPECT_TRUE(keys::holdsNumber(number)) << number;
+    for (const auto& other : others) EXPECT_FALSE(keys::holdsNumber(other)) << other;
 }
 
 TEST_F(SmallServices, ClicksNeedATenthOfASecondBetweenThem) {

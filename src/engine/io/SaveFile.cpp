@@ -11,6 +11,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,8 @@ public:
         sqlite3_reset(handle_);
         return result == SQLITE_DONE ? SQLITE_OK : result;
     }
+
+    std::int64_t number(int column) { return sqlite3_column_int64(handle_, column); }
 
     std::string text(int column) {
         const auto* start = sqlite3_column_text(handle_, column);
@@ -112,6 +115,8 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
 std::vector<std::uint32_t> tableLeaves(std::string_view save, std::string_view writeAheadLog, std::uint32_t pageSize) {
     constexpr char kTableLeaf = 0x0D;
     const std::uint32_t pages = save.size() / pageSize;
+    // The first page is the schema's, so a save that ends before the second holds no rows to take.
+    if (pages < 2) return {};
     std::vector<bool> excluded(pages + 1);
     excluded[1] = true;
     const auto exclude = [&](std::uint32_t page) {
@@ -355,18 +360,20 @@ int SaveFile::checkIntegrity() {
     int result = check.step();
     if (result != SQLITE_ROW) return result;
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
-    // A new save makes its table before anything else, so a database with tables but not ours is not a save. Nor is
-    // a file too short for a header, which SQLite takes for a new database.
+    // A new save makes its table before anything else, so a database with tables but not ours is not a save.
     Statement shape(database_,
                     "SELECT (SELECT count(*) FROM sqlite_schema), "
                     "(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'), "
-                    "(SELECT page_count FROM pragma_page_count)");
+                    "(SELECT page_size FROM pragma_page_size)");
     result = shape.step();
     if (result != SQLITE_ROW) return result;
+    // SQLite writes whole pages, so a file that ends inside one has lost its tail: SQLite would read what is missing
+    // of the last page as zeros, and its rows as they then are. A file too short for a header, which SQLite takes for
+    // a new database, is one of these.
     std::error_code error;
-    const bool holdsBytes = fs::file_size(path_, error) > 0 && !error;
-    const bool isNew = shape.text(0) == "0" && (shape.text(2) != "0" || !holdsBytes);
-    return isNew || shape.text(1) == "1" ? SQLITE_OK : SQLITE_NOTADB;
+    const std::uintmax_t bytes = fs::file_size(path_, error);
+    if (!error && bytes % shape.number(2) != 0) return SQLITE_CORRUPT;
+    return shape.number(0) == 0 || shape.number(1) == 1 ? SQLITE_OK : SQLITE_NOTADB;
 }
 
 int SaveFile::readRows(Values& values, const char* sql) {
@@ -391,9 +398,7 @@ int SaveFile::writeRows(const Changes& changes) {
 int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     int leftOut = 0;
     salvaged = salvage(leftOut);
-    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
-    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    disconnect();
+    disconnectLeavingTheLog();
     int result = writeSalvage(salvaged);
     if (result != SQLITE_OK) return result;
     const auto aside = moveAside();
@@ -409,6 +414,16 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
     removeWithJournal(path_ + kSalvageBeingWritten);
     std::error_code error;
     if (!fs::exists(path_ + kSalvage, error)) return std::nullopt;
+    const std::string freeAside = freeAsideName();
+    const bool movingBegun =
+        std::ranges::any_of(kBesideTheSave, [&](const char* suffix) { return fs::exists(freeAside + suffix, error); });
+    if (fs::exists(path_, error) && !movingBegun) {
+        // The salvage was written from a damaged save, so one that reads whole has been put in its place since.
+        const int result = tryToLoad(values);
+        if (result == SQLITE_OK) keepStaleSalvage(freeAside);
+        if (!meansDamage(result)) return result;
+        disconnectLeavingTheLog();
+    }
     const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
                              return fs::exists(path_ + suffix, error);
                          });
@@ -423,6 +438,17 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
     }
     if (!aside) return std::nullopt;
     return putSalvageInPlace(*aside, 0, values);
+}
+
+void SaveFile::keepStaleSalvage(const std::string& aside) {
+    std::error_code error;
+    fs::rename(path_ + kSalvage, aside, error);
+    if (error) return;
+    syncFolder();
+    logError(path_ + kSalvage +
+             ": left by a launch that did not end, from a save that has since been replaced by one "
+             "that reads whole; it is kept as " +
+             aside);
 }
 
 // A scan ends at the first damaged page, so the table is read from both ends: what lies past the damage is kept.
@@ -527,12 +553,17 @@ int SaveFile::writeSalvage(const Values& salvaged) {
     return result == SQLITE_OK ? SQLITE_CANTOPEN : result;
 }
 
-/// Gives the damaged save's new name.
-std::optional<std::string> SaveFile::moveAside() {
+std::string SaveFile::freeAsideName() const {
     std::error_code error;
     int number = 1;
     while (fs::exists(asideName(path_, number), error)) ++number;
-    const std::string aside = asideName(path_, number);
+    return asideName(path_, number);
+}
+
+/// Gives the damaged save's new name.
+std::optional<std::string> SaveFile::moveAside() {
+    std::error_code error;
+    const std::string aside = freeAsideName();
     for (const char* suffix : kBesideTheSave) {
         if (fs::exists(path_ + suffix, error)) fs::rename(path_ + suffix, aside + suffix, error);
         if (error) return std::nullopt;
@@ -571,6 +602,12 @@ void SaveFile::syncFolder() const {
     if (opened < 0) return;
     fsync(opened);
     ::close(opened);
+}
+
+void SaveFile::disconnectLeavingTheLog() {
+    // Closing would fold the write-ahead log into the damaged file and delete it: both are kept as they were found.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
 }
 
 void SaveFile::disconnect() {

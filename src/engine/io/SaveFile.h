@@ -49,13 +49,16 @@ private:
     int writeRows(const Changes& changes);
     int replaceDamaged(Values& values, Values& salvaged);
     std::optional<int> finishReplacing(Values& values);
+    void keepStaleSalvage(const std::string& aside);
     Values salvage(int& leftOut);
     void readLeaves(Values& kept, int& leftOut);
     bool keeps(const std::string& key, const std::string& value) const;
     int writeSalvage(const Values& salvaged);
+    std::string freeAsideName() const;
     std::optional<std::string> moveAside();
     int putSalvageInPlace(const std::string& aside, int leftOut, Values& values);
     void syncFolder() const;
+    void disconnectLeavingTheLog();
     void disconnect();
     void reportUnwritable(int result);
 

@@ -152,15 +152,18 @@ TEST_F(StoreTest, TheNewSaveKeepsAllThatADamagedOneStillHolds) {
 TEST_F(StoreTest, ASaveCutShortKeepsWhatItsRemainingPagesHold) {
     constexpr int kKeys = 300;
     const std::string whole = saveOf(kKeys);
-    const int pages = static_cast<int>(whole.size()) / pageSizeOf(whole);
-    for (const int remaining : {pages / 3, pages / 2, pages - 2}) {
-        SCOPED_TRACE(remaining);
+    const int pageSize = pageSizeOf(whole);
+    const int pages = static_cast<int>(whole.size()) / pageSize;
+    // SQLite reads what is missing of a page cut in two as zeros, which may leave its rows whole but for their ends.
+    for (const int length : {pages / 3 * pageSize + 100, pages / 2 * pageSize + 100, (pages - 2) * pageSize + 100,
+                             static_cast<int>(whole.size()) - 1, pageSize - 1}) {
+        SCOPED_TRACE(length);
         fs::remove_all(folder.path("new"));
-        const std::string cut = whole.substr(0, remaining * pageSizeOf(whole) + 100);
+        const std::string cut = whole.substr(0, length);
         folder.write("new/save.db", cut);
         saved.open(path);
         const int kept = keptOf(kKeys);
-        EXPECT_GT(kept, kKeys * (remaining - 4) / pages);
+        EXPECT_GT(kept, kKeys * (length / pageSize - 4) / pages);
         EXPECT_LT(kept, kKeys);
         saved.close();
         EXPECT_EQ(files::readText(path + ".damaged"), cut);
@@ -320,6 +323,29 @@ TEST_F(StoreTest, ALaunchFinishesTheReplacementOfADamagedSaveWhereverTheLastOneS
                     testing::HasSubstr("kept as " + path + ".damaged and a new one begins with the " +
                                        std::to_string(salvaged) + " keys"));
     }
+}
+
+TEST_F(StoreTest, ASalvageLeftBesideASaveThatReadsWholeIsKeptAsideAndTheSavePlayedOn) {
+    constexpr int kKeys = 300;
+    saved.open(path);
+    saved.save(kCheese, 111);
+    saved.close();
+    const std::string salvage = files::readText(path).value();
+    fs::remove(path);
+    // As a player leaves a save put back from a copy, over a damaged one whose salvage was written.
+    saveOf(kKeys);
+    folder.write("new/save.db.salvage", salvage);
+    folder.write("new/save.db.salvage-new", salvage.substr(0, salvage.size() / 2));
+
+    saved.open(path);
+    EXPECT_EQ(keptOf(kKeys), kKeys);
+    EXPECT_EQ(saved.get(kCheese), -1);
+    saved.close();
+    EXPECT_EQ(files::readText(path + ".damaged"), salvage);
+    EXPECT_FALSE(fs::exists(path + ".salvage"));
+    EXPECT_FALSE(fs::exists(path + ".salvage-new"));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_THAT(log.lines()[0], testing::EndsWith("it is kept as " + path + ".damaged"));
 }
 
 TEST_F(StoreTest, AnUnwritableSaveIsReportedOnceAndPlayGoesOn) {
