@@ -177,6 +177,13 @@ const Refusal kRefusals[] = {
          return nullptr;
      },
      "SAVE cannot be read (Permission denied)"},
+    {"a save that cannot be read, beside the salvage of a launch that was killed",
+     [](const std::string& save) {
+         fs::copy_file(save, save + ".salvage");
+         fs::permissions(save, fs::perms::none);
+         return nullptr;
+     },
+     "SAVE cannot be read (Permission denied)"},
     {"a lock file that can neither be used nor replaced",
      [](const std::string& save) {
          const fs::path lock = save + ".lock";
@@ -220,6 +227,7 @@ TEST_F(SaveOwnerTest, ASaveThatCannotBeHadEndsTheLaunchWithALineAndABoxAndIsLeft
         fs::permissions(save + ".lock", fs::perms::owner_all, ignored);
         EXPECT_EQ(files::readText(save), before);
         fs::remove_all(save + ".lock");
+        fs::remove(save + ".salvage");
     }
 }
 

@@ -421,7 +421,12 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         // The salvage was written from a damaged save, so one that reads whole has been put in its place since.
         const int result = tryToLoad(values);
         if (result == SQLITE_OK) keepStaleSalvage(freeAside);
-        if (!meansDamage(result)) return result;
+        if (result == SQLITE_OK || meansLocked(result)) return result;
+        if (!meansDamage(result)) {
+            // Read again as any save is, so that one that cannot be read is refused rather than played on blank.
+            disconnect();
+            return std::nullopt;
+        }
         disconnectLeavingTheLog();
     }
     const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
