@@ -253,6 +253,7 @@ struct UselessLock {
 
 const UselessLock kUselessLocks[] = {
     {"a link to a folder that is not there", [](const fs::path& lock) { fs::create_symlink("gone/lock", lock); }},
+    {"a link to a file that is not there", [](const fs::path& lock) { fs::create_symlink("gone", lock); }},
     {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
     {"a folder that the player cannot open",
      [](const fs::path& lock) {

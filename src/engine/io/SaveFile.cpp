@@ -154,9 +154,13 @@ void removeWithJournal(const std::string& database) {
     fs::remove(database, ignored);
 }
 
-/// Opens the lock file, making it if need be; -1 when that cannot be done.
+/// Opens the lock file, making it if need be; -1 when that cannot be done. It is made only where nothing is, never
+/// through a link that leads nowhere, which may name a file anywhere.
 int openLock(const std::string& lockFile) {
-    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0 && errno == ENOENT) lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Another launch may have made it in the meantime.
+    if (lock < 0 && errno == EEXIST) lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
     // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
     return lock >= 0 ? lock : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
 }
