@@ -342,12 +342,15 @@ void SaveFile::checkWritable() {
     if (result != SQLITE_OK && !meansLocked(result)) reportUnwritable(result);
 }
 
-// Anything but nothing or a folder may be the player's progress, and so may whatever lies in a folder that cannot be
-// looked into.
+// Anything but nothing, a folder or an empty file may be the player's progress, and so may whatever lies in a folder
+// that cannot be looked into. Opening makes an empty file where there was no save, which a full disk keeps empty; only
+// a write-ahead log beside it could hold anything then.
 bool SaveFile::mayHoldProgress() const {
     struct stat file {};
-    if (::stat(path_.c_str(), &file) == 0) return !S_ISDIR(file.st_mode);
-    return errno != ENOENT && errno != ENOTDIR;
+    if (::stat(path_.c_str(), &file) != 0) return errno != ENOENT && errno != ENOTDIR;
+    if (S_ISDIR(file.st_mode)) return false;
+    struct stat log {};
+    return file.st_size > 0 || (::stat((path_ + "-wal").c_str(), &log) == 0 && log.st_size > 0);
 }
 
 std::string SaveFile::reasonFor(int result) const {
