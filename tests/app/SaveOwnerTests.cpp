@@ -245,6 +245,24 @@ TEST_F(SaveOwnerTest, ASaveThatReadsButCannotBeWrittenIsPlayedOnOnceThePlayerIsT
     EXPECT_EQ(files::readText(save), before);
 }
 
+// Opening makes an empty save where there was none, and with no room on the disk that is all there is of it.
+TEST_F(SaveOwnerTest, AFreshGameOnADiskWithNoRoomIsPlayedOnOnceThePlayerIsTold) {
+    // Files cannot grow, as on a full disk; the output goes through a pipe, which can, and ends with the exit status.
+    const auto onAFullDisk = [](const std::string& command) {
+        return "sh -c \"{ trap '' XFSZ; prlimit --fsize=0 " + command + " 2>&1; echo exit \\$?; } | cat\"";
+    };
+    const std::string unsaved = save + ": progress cannot be saved (File too large)\n";
+    startDisplay("1280x720");
+    Process launcher(onDesktop(onAFullDisk(game)));
+    closeMessageBox();
+    closeWindow();
+    EXPECT_EQ(launcher.waitForExit(), 0);
+    EXPECT_EQ(launcher.output(), unsaved + "exit 0\n");
+    Process playtest(onAFullDisk(builtFile("playtest") + " --save '" + folder + "' run /dev/null"));
+    EXPECT_EQ(playtest.waitForExit(), 0);
+    EXPECT_EQ(playtest.output(), unsaved + "exit 0\n");
+}
+
 struct UselessLock {
     const char* name;
     /// Puts it in place of the lock file.
@@ -253,6 +271,7 @@ struct UselessLock {
 
 const UselessLock kUselessLocks[] = {
     {"a link to a folder that is not there", [](const fs::path& lock) { fs::create_symlink("gone/lock", lock); }},
+    {"a link to a file that is not there", [](const fs::path& lock) { fs::create_symlink("gone", lock); }},
     {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
     {"a folder that the player cannot open",
      [](const fs::path& lock) {

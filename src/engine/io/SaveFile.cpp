@@ -154,9 +154,13 @@ void removeWithJournal(const std::string& database) {
     fs::remove(database, ignored);
 }
 
-/// Opens the lock file, making it if need be; -1 when that cannot be done.
+/// Opens the lock file, making it if need be; -1 when that cannot be done. It is made only where nothing is, never
+/// through a link that leads nowhere, which may name a file anywhere.
 int openLock(const std::string& lockFile) {
-    const int lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0 && errno == ENOENT) lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Another launch may have made it in the meantime.
+    if (lock < 0 && errno == EEXIST) lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
     // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
     return lock >= 0 ? lock : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
 }
@@ -338,12 +342,15 @@ void SaveFile::checkWritable() {
     if (result != SQLITE_OK && !meansLocked(result)) reportUnwritable(result);
 }
 
-// Anything but nothing or a folder may be the player's progress, and so may whatever lies in a folder that cannot be
-// looked into.
+// Anything but nothing, a folder or an empty file may be the player's progress, and so may whatever lies in a folder
+// that cannot be looked into. Opening makes an empty file where there was no save, which a full disk keeps empty; only
+// a write-ahead log beside it could hold anything then.
 bool SaveFile::mayHoldProgress() const {
     struct stat file {};
-    if (::stat(path_.c_str(), &file) == 0) return !S_ISDIR(file.st_mode);
-    return errno != ENOENT && errno != ENOTDIR;
+    if (::stat(path_.c_str(), &file) != 0) return errno != ENOENT && errno != ENOTDIR;
+    if (S_ISDIR(file.st_mode)) return false;
+    struct stat log {};
+    return file.st_size > 0 || (::stat((path_ + "-wal").c_str(), &log) == 0 && log.st_size > 0);
 }
 
 std::string SaveFile::reasonFor(int result) const {
