@@ -148,6 +148,60 @@ std::vector<std::uint32_t> tableLeaves(std::string_view save, std::string_view w
     return leaves;
 }
 
+int run(sqlite3* database, const std::string& sql) {
+    return sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+/// Fills an empty database in memory with the bytes of a save, of whole pages.
+int loadCopy(sqlite3* copy, const std::string& save) {
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
+    if (!bytes) return SQLITE_NOMEM;
+    std::ranges::copy(save, bytes);
+    return sqlite3_deserialize(copy, "main", bytes, save.size(), save.size(),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+}
+
+std::string leafTable(std::uint32_t page) { return "leaf" + std::to_string(page); }
+
+/// Names each leaf in the copy's schema as the root of a table of its own, so that its rows can be read alone.
+int nameLeavesAsTables(sqlite3* copy, const std::vector<std::uint32_t>& leaves) {
+    int result = run(copy, "PRAGMA writable_schema = ON");
+    // The rows of another program's tables are not ours to take.
+    if (result == SQLITE_OK) {
+        Statement ours(copy, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+        result = ours.step() == SQLITE_ROW ? SQLITE_OK : SQLITE_NOTADB;
+    }
+    if (result == SQLITE_OK) result = run(copy, "BEGIN");
+    for (const auto page : leaves) {
+        const std::string name = leafTable(page);
+        if (result == SQLITE_OK) {
+            result = run(copy, "INSERT INTO sqlite_schema VALUES('table', '" + name + "', '" + name + "', " +
+                                   std::to_string(page) + ", 'CREATE TABLE " + name + "(key, value)')");
+        }
+    }
+    if (result == SQLITE_OK) result = run(copy, "COMMIT");
+    return result == SQLITE_OK ? run(copy, "PRAGMA writable_schema = RESET") : result;
+}
+
+/// Adds the rows of the leaves whose keys `kept` lacks. A key found on two leaves with two values may be either, and
+/// is left out.
+void readLeafRows(sqlite3* copy, const std::vector<std::uint32_t>& leaves, SaveFile::Values& kept, int& leftOut) {
+    SaveFile::Values read;
+    std::set<std::string, std::less<>> uncertain;
+    for (const auto page : leaves) {
+        Statement rows(copy, ("SELECT key, value FROM " + leafTable(page) + " WHERE value IS NOT NULL").c_str());
+        for (int step = rows.step(); step == SQLITE_ROW; step = rows.step()) {
+            const std::string key = rows.text(0);
+            if (kept.contains(key)) continue;
+            const auto [row, isNew] = read.try_emplace(key, rows.text(1));
+            if (!isNew && row->second != rows.text(1)) uncertain.insert(key);
+        }
+    }
+    for (const auto& key : uncertain) read.erase(key);
+    leftOut += static_cast<int>(uncertain.size());
+    kept.merge(read);
+}
+
 void removeWithJournal(const std::string& database) {
     std::error_code ignored;
     fs::remove(database + "-journal", ignored);
@@ -481,8 +535,7 @@ SaveFile::Values SaveFile::salvage(int& leftOut) {
 
 // A damaged page between the table's root and its leaves, or the root itself, hides every leaf below it from a scan.
 // Each leaf is read on its own instead, from a copy of the save in memory whose schema names it as the root of a
-// table. Their rows add the keys that the scans did not reach; one found on two leaves with two values may be either,
-// and is left out.
+// table. Their rows add the keys that the scans did not reach.
 void SaveFile::readLeaves(Values& kept, int& leftOut) {
     std::string save = files::readText(path_).value_or("");
     // The header's two bytes of page size hold 1 for the largest.
@@ -497,45 +550,10 @@ void SaveFile::readLeaves(Values& kept, int& leftOut) {
 
     sqlite3* copy = nullptr;
     sqlite3_open(":memory:", &copy);
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
-    if (bytes) std::ranges::copy(save, bytes);
-    const auto run = [&](const std::string& sql) { return sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr); };
-    int result = bytes ? sqlite3_deserialize(copy, "main", bytes, save.size(), save.size(),
-                                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
-                       : SQLITE_NOMEM;
-    if (result == SQLITE_OK) result = run("PRAGMA writable_schema = ON");
-    // The rows of another program's tables are not ours to take.
-    if (result == SQLITE_OK) {
-        Statement ours(copy, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
-        result = ours.step() == SQLITE_ROW ? SQLITE_OK : SQLITE_NOTADB;
-    }
-    if (result == SQLITE_OK) result = run("BEGIN");
-    for (const auto page : leaves) {
-        const std::string name = "leaf" + std::to_string(page);
-        if (result == SQLITE_OK) {
-            result = run("INSERT INTO sqlite_schema VALUES('table', '" + name + "', '" + name + "', " +
-                         std::to_string(page) + ", 'CREATE TABLE " + name + "(key, value)')");
-        }
-    }
-    if (result == SQLITE_OK) result = run("COMMIT");
-    if (result == SQLITE_OK) result = run("PRAGMA writable_schema = RESET");
-    Values read;
-    std::set<std::string, std::less<>> uncertain;
-    for (const auto page : leaves) {
-        if (result != SQLITE_OK) break;
-        Statement rows(copy,
-                       ("SELECT key, value FROM leaf" + std::to_string(page) + " WHERE value IS NOT NULL").c_str());
-        for (int step = rows.step(); step == SQLITE_ROW; step = rows.step()) {
-            const std::string key = rows.text(0);
-            if (kept.contains(key)) continue;
-            const auto [row, isNew] = read.try_emplace(key, rows.text(1));
-            if (!isNew && row->second != rows.text(1)) uncertain.insert(key);
-        }
+    if (loadCopy(copy, save) == SQLITE_OK && nameLeavesAsTables(copy, leaves) == SQLITE_OK) {
+        readLeafRows(copy, leaves, kept, leftOut);
     }
     sqlite3_close(copy);
-    for (const auto& key : uncertain) read.erase(key);
-    leftOut += static_cast<int>(uncertain.size());
-    kept.merge(read);
 }
 
 // Rows read from a damaged page may come back with damaged bytes. The game stores texts without a NUL, and numbers
