@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "playtest/screens/MapTouches.h"
 #include "screens/levels/MapScene.h"
 #include "screens/rewards/BonusActivation.h"
@@ -79,10 +77,6 @@ TEST_F(MainRoad, AFlickGlidesAsFarWhicheverWayItGoes) {
 }
 
 TEST_F(MainRoad, AFlickGlidesByTheSpeedOfTheFingersLastMotion) {
-    struct Leg {
-        float strokes;
-        float seconds;
-    };
     struct Case {
         std::string_view name;
         std::vector<Leg> legs;
@@ -94,22 +88,6 @@ TEST_F(MainRoad, AFlickGlidesByTheSpeedOfTheFingersLastMotion) {
         {"after a turn", {{-1, 1}, {1, 0.1f}}, 1},       {"and then a rest", {{1, 0.1f}, {0, 0.3f}}, 1},
         {"slowly after a rest", {{0, 0.6f}, {1, 1}}, 1},
     };
-    // Each leg at an even speed. A finger held still may go on saying where it is, or say nothing, as a mouse does.
-    const auto touch = [this](Vec2 from, Vec2 stroke, const std::vector<Leg>& legs, bool saysWhereWhileStill) {
-        driver.touchDown(from);
-        for (const Leg& leg : legs) {
-            const int frames = static_cast<int>(std::lround(leg.seconds / playtest::kFrameSeconds));
-            for (int frame = 1; frame <= frames; ++frame) {
-                driver.step();
-                const float along = leg.strokes * static_cast<float>(frame) / static_cast<float>(frames);
-                if (leg.strokes != 0 || saysWhereWhileStill) driver.touchMove(from + stroke * along);
-            }
-            from += stroke * leg.strokes;
-        }
-        driver.touchUp(from);
-        driver.step();
-    };
-
     open("MapScene");
     const Vec2 middle = windowSize().centre() - Vec2{map().width(), map().height()} / 2;
     for (const bool saysWhereWhileStill : {false, true}) {
@@ -119,7 +97,7 @@ TEST_F(MainRoad, AFlickGlidesByTheSpeedOfTheFingersLastMotion) {
                 store.set(keys::kLastMapY, static_cast<int>(middle.y));
                 open("MapScene");
                 const Vec2 before = map().position();
-                touch({500, 300}, stroke, flick.legs, saysWhereWhileStill);
+                touchInLegs({500, 300}, stroke, flick.legs, saysWhereWhileStill);
                 calmDown();
                 EXPECT_LT(map().position().distanceTo(before + stroke * flick.strokesMoved), 1)
                     << flick.name << ", " << stroke.x << ", " << stroke.y << (saysWhereWhileStill ? ", told" : "");

@@ -1,4 +1,5 @@
 #include "screens/IntroScene.h"
+#include "screens/common/Pager.h"
 #include "screens/levels/LevelSelectionScene.h"
 #include "support/ScreenTest.h"
 
@@ -68,6 +69,39 @@ TEST_F(Pages, TheLevelListOpensOnTheLastLevelAndTurnsByArrowsAndSwipes) {
     EXPECT_FALSE(list.levelStarting);
     tap(*list.menu->childByTag(1012));
     EXPECT_TRUE(list.levelStarting);
+}
+
+TEST_F(Pages, ThePagerAndTheLevelListTimeAFlickFromTheFingersLastMotion) {
+    struct Case {
+        std::string_view name;
+        std::vector<Leg> legs;
+        /// A stroke of 200 points in a fifth of a second glides 100 more on the pager, and turns the list a page.
+        float pagerStrokes;
+        int listPages;
+    };
+    const Case cases[] = {
+        {"from a standstill", {{1, 0.2f}}, 1.5f, 1},
+        {"after a rest", {{0, 0.6f}, {1, 0.2f}}, 1.5f, 1},
+        {"briefly", {{0.25f, 0.05f}}, 0.75f, 0},
+        {"briefly after a rest", {{0, 0.6f}, {0.25f, 0.05f}}, 0.75f, 0},
+        {"and then a rest", {{1, 0.2f}, {0, 0.3f}}, 1, 0},
+        {"slowly after a rest", {{0, 0.6f}, {1, 1}}, 1, 1},
+    };
+    const Vec2 stroke{-200, 0};
+    for (const bool saysWhereWhileStill : {false, true}) {
+        for (const Case& flick : cases) {
+            const std::string name = std::string(flick.name) + (saysWhereWhileStill ? ", told" : "");
+            open("CrystalsScene");
+            touchInLegs({700, 400}, stroke, flick.legs, saysWhereWhileStill);
+            calmDown();
+            EXPECT_NEAR(driver.find<Pager>()->itemsLayer->x(), stroke.x * flick.pagerStrokes, 1) << name;
+
+            open("LevelSelectionScene");
+            touchInLegs({700, 600}, stroke, flick.legs, saysWhereWhileStill);
+            calmDown();
+            EXPECT_EQ(driver.find<LevelSelectionScene>()->page, flick.listPages) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "services/Services.h"
 #include "support/Fixtures.h"
 
@@ -32,6 +34,28 @@ protected:
     void calmDown() {
         driver.wait(kMoment);
         driver.settle();
+    }
+
+    /// A stretch of a touch at an even speed: so many strokes in so many seconds. No strokes is a rest.
+    struct Leg {
+        float strokes;
+        float seconds;
+    };
+    /// Puts a finger down at `from`, moves it by `stroke` for each stroke of a leg, a step a frame, and lifts it.
+    /// A finger held still may go on saying where it is, or say nothing, as a mouse does.
+    void touchInLegs(Vec2 from, Vec2 stroke, const std::vector<Leg>& legs, bool saysWhereWhileStill) {
+        driver.touchDown(from);
+        for (const Leg& leg : legs) {
+            const int frames = static_cast<int>(std::lround(leg.seconds / playtest::kFrameSeconds));
+            for (int frame = 1; frame <= frames; ++frame) {
+                driver.step();
+                const float along = leg.strokes * static_cast<float>(frame) / static_cast<float>(frames);
+                if (leg.strokes != 0 || saysWhereWhileStill) driver.touchMove(from + stroke * along);
+            }
+            from += stroke * leg.strokes;
+        }
+        driver.touchUp(from);
+        driver.step();
     }
 
     bool shows(const std::string& text) const { return std::ranges::count(driver.texts(), text) > 0; }

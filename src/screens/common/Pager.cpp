@@ -30,7 +30,7 @@ Pager::Pager() : RectangleClip({{}, windowSize()}) {
                          [this](const Touch& touch) {
                              itemsLayer->stopAllActions();
                              layerStart_ = itemsLayer->x();
-                             swipe_.begin(touch);
+                             flick_.begin(touch);
                              return true;
                          },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -81,7 +81,7 @@ void Pager::updateRadio(float fraction) {
 
 void Pager::onTouchMoved(const Touch& touch) {
     if (excess() <= 0) return;
-    swipe_.move(touch);
+    flick_.move(touch);
     itemsLayer->setX(std::clamp(layerStart_ + touch.location.x - touch.start.x, -excess(), 0.0f));
     updateRadio(-itemsLayer->x() / excess());
 }
@@ -91,8 +91,9 @@ void Pager::onTouchEnded(const Touch& touch) {
     const bool onBar = touch.location.y < kDotBar.height && alongBar > 0 && alongBar < 1;
     if (onBar && std::abs(touch.location.x - touch.start.x) < kFarthestTap) return glideTo(alongBar);
 
-    if (!swipe_.hasMoved() || swipe_.seconds() <= 0 || excess() <= 0) return;
-    const float speed = swipe_.distance(touch) / swipe_.seconds();
+    const auto motion = flick_.end(touch);
+    if (!motion || excess() <= 0) return;
+    const float speed = motion->velocity().x;
     if (std::abs(speed) > kSlowestFlick) glideTo(std::clamp(-(itemsLayer->x() + 0.1f * speed) / excess(), 0.0f, 1.0f));
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Clipping.h"
 #include "engine/scene/Layer.h"
-#include "screens/common/Swipe.h"
+#include "screens/common/Flick.h"
 #include "ui/ScrollItem.h"
 
 namespace mippo {
@@ -36,7 +36,8 @@ private:
     float excess() const { return itemsLayer->width() - width(); }
 
     std::vector<Node*> litDots_;
-    Swipe swipe_;
+    /// The strip moves only across.
+    Flick flick_{{1, 0}};
     float layerStart_ = 0;
 };
 

@@ -64,10 +64,10 @@ LevelSelectionScene::LevelSelectionScene() : page(pageOf(store.get(keys::kLastLe
     listenToBackKey([this] { menuPressed(Button::Back); });
     listenToTouches({.began =
                          [this](const Touch& touch) {
-                             swipe_.begin(touch);
+                             flick_.begin(touch);
                              return true;
                          },
-                     .moved = [this](const Touch& touch) { swipe_.move(touch); },
+                     .moved = [this](const Touch& touch) { flick_.move(touch); },
                      .ended = [this](const Touch& touch) { onSwipeEnded(touch); }});
     refreshScene();
 }
@@ -161,8 +161,9 @@ void LevelSelectionScene::menuPressed(Button button) {
 
 void LevelSelectionScene::onSwipeEnded(const Touch& touch) {
     constexpr float kShortestSwipe = 0.1f;
-    if (!swipe_.hasMoved() || swipe_.seconds() <= kShortestSwipe) return;
-    const bool forwards = swipe_.distance(touch) < 0;
+    const auto motion = flick_.end(touch);
+    if (!motion || motion->seconds <= kShortestSwipe) return;
+    const bool forwards = motion->distance.x < 0;
     if ((forwards ? rightButton : leftButton)->isVisible()) menuPressed(forwards ? Button::Right : Button::Left);
 }
 

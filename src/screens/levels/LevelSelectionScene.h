@@ -2,7 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "screens/common/Swipe.h"
+#include "screens/common/Flick.h"
 #include "screens/levels/LevelChooser.h"
 #include "services/java/WrapperX.h"
 
@@ -40,7 +40,8 @@ private:
     void addBox(LevelId level, int slot, int order, bool shared);
     void onSwipeEnded(const Touch& touch);
 
-    Swipe swipe_;
+    /// The pages turn only across.
+    Flick flick_{{1, 0}};
 };
 
 }  // namespace mippo

@@ -17,8 +17,6 @@ constexpr float kCameraBeatSeconds = 0.1f;
 constexpr double kLongestTap = 0.5;
 constexpr float kFarthestTap = 50;
 constexpr float kSlowestFlick = 300;
-/// A finger that goes longer than this without moving has come to rest.
-constexpr double kLongestRest = 0.1;
 
 }  // namespace
 
@@ -80,33 +78,15 @@ Vec2 MapScene::clampScroll(Vec2 position) const {
 
 bool MapScene::onTouchBegan(const Touch& touch) {
     map_->stopAllActions();
-    const double now = device().monotonicSeconds();
-    drag_ = {.mapStart = map_->position(),
-             .startTime = now,
-             .flickOrigin = touch.location,
-             .flickTime = now,
-             .motionTime = now};
+    drag_.mapStart = map_->position();
+    drag_.startTime = device().monotonicSeconds();
+    drag_.flick.begin(touch);
     return true;
 }
 
 void MapScene::onTouchMoved(const Touch& touch) {
-    const double now = device().monotonicSeconds();
-    const Vec2 step = touch.location - touch.previous;
-    if (step != Vec2{}) {
-        const Vec2 sofar = touch.previous - drag_.flickOrigin;
-        if (hasRested(now)) {
-            // Nobody saw when the finger set off, so its motion is timed from the end of this first step.
-            drag_.flickOrigin = touch.location;
-            drag_.flickTime = now;
-        } else if (step.x * sofar.x < 0 || step.y * sofar.y < 0) {
-            // It turned round where it was last seen.
-            drag_.flickOrigin = touch.previous;
-            drag_.flickTime = drag_.motionTime;
-        }
-        drag_.motionTime = now;
-    }
+    drag_.flick.move(touch);
     map_->setPosition(clampScroll(drag_.mapStart + (touch.location - touch.start)));
-    drag_.moved = true;
 }
 
 void MapScene::onTouchEnded(const Touch& touch) {
@@ -119,12 +99,8 @@ void MapScene::onTouchEnded(const Touch& touch) {
         return;
     }
     // A finger that came to rest before it lifted leaves the map where it is.
-    const double motion = now - drag_.flickTime;
-    if (drag_.moved && motion > 0 && !hasRested(now))
-        flick((touch.location - drag_.flickOrigin) / static_cast<float>(motion));
+    if (const auto motion = drag_.flick.end(touch)) flick(motion->velocity());
 }
-
-bool MapScene::hasRested(double now) const { return now - drag_.motionTime > kLongestRest; }
 
 void MapScene::flick(Vec2 velocity) {
     if (std::max(std::abs(velocity.x), std::abs(velocity.y)) <= kSlowestFlick) return;

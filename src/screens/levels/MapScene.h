@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/Flick.h"
 #include "screens/levels/LevelChooser.h"
 #include "screens/levels/WorldMap.h"
 
@@ -35,20 +36,12 @@ private:
         Vec2 mapStart;
         /// A tap is timed from the touch's start.
         double startTime = 0;
-        /// Where and when the finger's last motion began, since it last rested or turned: a flick has that motion's
-        /// speed.
-        Vec2 flickOrigin;
-        double flickTime = 0;
-        /// When the finger was last seen to move.
-        double motionTime = 0;
-        bool moved = false;
+        Flick flick;
     };
 
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
-    /// Whether the finger has been still for a while.
-    bool hasRested(double now) const;
     void flick(Vec2 velocity);
     Vec2 clampScroll(Vec2 position) const;
     std::optional<TextId> refusalOf(LevelId level) const override;
