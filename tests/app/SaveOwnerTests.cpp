@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
@@ -243,6 +245,86 @@ TEST_F(SaveOwnerTest, ASaveThatReadsButCannotBeWrittenIsPlayedOnOnceThePlayerIsT
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.output(), save + ": progress cannot be saved (attempt to write a readonly database)\n");
     EXPECT_EQ(files::readText(save), before);
+}
+
+struct UnwritableFolder {
+    const char* name;
+    /// The files in the folder, by what follows the save's name, and what each holds: one of the saves that the test
+    /// makes, by its name there, or else these bytes.
+    std::vector<std::pair<std::string, std::string_view>> files;
+    /// Why progress cannot be saved.
+    std::string_view reason = "attempt to write a readonly database";
+};
+
+const UnwritableFolder kUnwritableFolders[] = {
+    // As a save is left by another program that copies or reads it while the game runs.
+    {"a save in write-ahead mode with no log beside it", {{"", "in write-ahead mode"}}},
+    {"a damaged save in write-ahead mode", {{"", "damaged, in write-ahead mode"}}, "unable to open database file"},
+    // A launch that was replacing a damaged save was killed, and the folder has become read-only since. Nothing can
+    // be read from the damaged save itself.
+    {"the salvage of a damaged save whose log is aside",
+     {{"", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
+    {"the salvage of a damaged save that is aside",
+     {{".damaged", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
+};
+
+// Nothing can be made or renamed in the folder, but what its files hold is played on, and they are left as they were.
+TEST_F(SaveOwnerTest, AFolderThatCannotBeWrittenIsPlayedOnWithWhatItsFilesHold) {
+    Store before;
+    before.open(data.path("made/save.db"));
+    before.set(keys::kCheese, 22377);
+    before.set(keys::kDiamonds, 4321);
+    // Enough that the save has pages to spare for damage.
+    for (int key = 0; key < 300; ++key) before.setText("bulk" + std::to_string(key), std::string(200, 'b'));
+    before.close();
+    const std::string whole = files::readText(data.path("made/save.db")).value();
+    const int pageSize = static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
+    const auto withPageZeroed = [&](std::string save, std::size_t page) {
+        return save.replace((page - 1) * pageSize, pageSize, pageSize, '\0');
+    };
+    const auto inWriteAheadMode = [](std::string save) {
+        save[18] = save[19] = 2;
+        return save;
+    };
+    std::map<std::string_view, std::string> made{
+        {"whole", whole},
+        {"beyond reading", withPageZeroed(whole, 1)},
+        {"in write-ahead mode", inWriteAheadMode(whole)},
+        {"damaged, in write-ahead mode", inWriteAheadMode(withPageZeroed(whole, whole.size() / pageSize / 2))},
+    };
+    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\n");
+    const auto contents = [this] {
+        std::map<std::string, std::optional<std::string>> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            found[entry.path()] = files::readText(entry.path().string());
+        }
+        return found;
+    };
+
+    for (const UnwritableFolder& unwritable : kUnwritableFolders) {
+        // The player's own files, and files that the player may read but not write.
+        for (const bool players : {true, false}) {
+            SCOPED_TRACE(std::string(unwritable.name) + (players ? ", the player's" : ", read-only"));
+            fs::permissions(folder, fs::perms::all);
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+            for (const auto& [suffix, content] : unwritable.files) {
+                std::ofstream(save + suffix) << (made.contains(content) ? made[content] : std::string(content));
+                if (players && geteuid() == 0) {
+                    ASSERT_EQ(chown((save + suffix).c_str(), 65534, 65534), 0);
+                }
+            }
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+            const auto left = contents();
+
+            Process playtest(asPlayer(builtFile("playtest") + " --save '" + folder + "' run " + script));
+            EXPECT_EQ(playtest.waitForExit(), 0);
+            EXPECT_EQ(playtest.output(), save + ": progress cannot be saved (" + std::string(unwritable.reason) +
+                                             ")\nsaved_my_coins=22377\nsaved_my_crystals=4321\n");
+            EXPECT_EQ(contents(), left);
+        }
+    }
+    fs::permissions(folder, fs::perms::all);
 }
 
 // Opening makes an empty save where there was none, and with no room on the disk that is all there is of it.

@@ -208,6 +208,28 @@ void removeWithJournal(const std::string& database) {
     fs::remove(database, ignored);
 }
 
+bool holdsBytes(const std::string& file) {
+    struct stat found {};
+    return ::stat(file.c_str(), &found) == 0 && found.st_size > 0;
+}
+
+/// The file as a URI that opens it only to be read, as a file that nothing changes: no lock is taken and nothing is
+/// made beside it, so that it can be read where nothing can be written. Every byte of the name that could end it or be
+/// taken for part of the URI is given as a number.
+std::string unchangingFile(const std::string& file) {
+    std::string uri = "file://";
+    for (const char byte : fs::absolute(file).string()) {
+        if (g_ascii_isalnum(byte) || std::string_view("/-._~").find(byte) != std::string_view::npos) {
+            uri += byte;
+        } else {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto code = static_cast<unsigned char>(byte);
+            uri += {'%', kDigits[code >> 4], kDigits[code & 15]};
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 /// Opens the lock file, making it if need be; -1 when that cannot be done. It is made only where nothing is, never
 /// through a link that leads nowhere, which may name a file anywhere.
 int openLock(const std::string& lockFile) {
@@ -383,7 +405,28 @@ int SaveFile::tryToLoad(Values& values) {
     result = execute(syncs_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     if (result == SQLITE_OK) result = checkIntegrity();
     if (result == SQLITE_OK) result = execute(kMakeTable);
-    return result == SQLITE_OK ? readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL") : result;
+    if (result == SQLITE_OK) return readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL");
+    // A save in write-ahead mode is read only with an index beside it, which a folder that cannot be written has no
+    // room for. With no log to index the save holds all there is, and is read as it is; a log or journal that holds
+    // anything would be passed over so.
+    const bool heldBeside = holdsBytes(path_ + "-wal") || holdsBytes(path_ + "-journal");
+    return result == SQLITE_READONLY && !heldBeside ? readAsItIs(path_, values) : result;
+}
+
+/// Reads a save where nothing can be written, leaving it as it is: SQLITE_READONLY once its values are read.
+int SaveFile::readAsItIs(const std::string& file, Values& values) {
+    disconnect();
+    values.clear();
+    int result =
+        sqlite3_open_v2(unchangingFile(file).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (result == SQLITE_OK) result = checkIntegrity();
+    // One that holds no table yet holds nothing.
+    if (result == SQLITE_OK) {
+        Statement table(database_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+        result = table.step();
+    }
+    if (result == SQLITE_ROW) result = readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL");
+    return result == SQLITE_OK || result == SQLITE_DONE ? SQLITE_READONLY : result;
 }
 
 // A file that reads but cannot be written would lose all that is played on it, so it is found out at once, by a
@@ -432,7 +475,7 @@ int SaveFile::checkIntegrity() {
     // of the last page as zeros, and its rows as they then are. A file too short for a header, which SQLite takes for
     // a new database, is one of these.
     std::error_code error;
-    const std::uintmax_t bytes = fs::file_size(path_, error);
+    const std::uintmax_t bytes = fs::file_size(sqlite3_db_filename(database_, "main"), error);
     if (!error && bytes % shape.number(2) != 0) return SQLITE_CORRUPT;
     return shape.number(0) == 0 || shape.number(1) == 1 ? SQLITE_OK : SQLITE_NOTADB;
 }
@@ -502,8 +545,15 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         while (fs::exists(asideName(path_, number + 1), error)) ++number;
         aside = asideName(path_, number);
     }
-    if (!aside) return std::nullopt;
-    return putSalvageInPlace(*aside, 0, values);
+    if (aside) {
+        const int result = putSalvageInPlace(*aside, 0, values);
+        if (!fs::exists(path_ + kSalvage, error)) return result;
+    }
+    // Where nothing can be renamed, as in a folder that has become read-only since, the salvage is played on as it is.
+    if (readAsItIs(path_ + kSalvage, values) == SQLITE_READONLY) return SQLITE_READONLY;
+    disconnect();
+    values.clear();
+    return std::nullopt;
 }
 
 void SaveFile::keepStaleSalvage(const std::string& aside) {

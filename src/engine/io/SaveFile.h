@@ -40,6 +40,7 @@ public:
 private:
     std::optional<Store::Opening> takeOwnership();
     int tryToLoad(Values& values);
+    int readAsItIs(const std::string& file, Values& values);
     void checkWritable();
     bool mayHoldProgress() const;
     std::string reasonFor(int result) const;
