@@ -204,20 +204,31 @@ protected:
 
     /// Has the bot play the box lesson until the results show; false when they never do.
     bool playBoxLesson() {
+        launch();
+        RunnerPlayer player(driver, 1);
+        return play(lesson::kTutorialBox, [&] { player.step(); });
+    }
+
+    void launch() {
         // Fonts are found once a process, and must outlast this folder.
         make<Label>("Mippo", TextStyle{});
         files::setSearchPaths({assets_.path()});
         driver.launch();
-        driver.startLevel(Utils::levelAt(lesson::kTutorialBox, LevelMode::Runner));
-        RunnerPlayer player(driver, 1);
+    }
+
+    /// Plays the level with `step` until the results show; false when they never do.
+    bool play(int levelIndex, const std::function<void()>& step) {
+        driver.startLevel(Utils::levelAt(levelIndex, LevelMode::Runner));
         for (const double deadline = driver.seconds() + 240;
              !stage().isChangingScene() && driver.seconds() < deadline;) {
             if (const auto* course = RunnerObstaclesManager::_instance; course && !course->isRunPending()) {
                 cheese_ = course->coinCount();
             }
-            player.step();
+            step();
         }
-        return stage().isChangingScene();
+        if (!stage().isChangingScene()) return false;
+        driver.waitForScene("GameoverScene");
+        return true;
     }
 
     /// The cheese of the course that was laid out.
@@ -249,6 +260,15 @@ TEST_P(DamagedRunnerData, IsReportedByFileAndLineAndTheBotStillPlaysACourseToIts
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedRunnerData, testing::ValuesIn(kWounds),
                          [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(DamagedDataTest, AStagesFileWithoutAStageIsNamedOnce) {
+    replace(kStages, std::regex_replace(packaged(kStages), std::regex(R"(<stage>[\s\S]*?</stage>)"), ""));
+    const LogCapture log;
+    launch();
+    EXPECT_TRUE(play(lesson::kTutorialBox, [&] { driver.step(); }));
+    EXPECT_EQ(log.count(std::string(kStages) + ": "), 1);
+    expectBadResources(1);
+}
 
 TEST_F(DamagedDataTest, APatternSavedWithCrLfLineEndsLaysOutAsItsLfTwin) {
     const std::string lf = packaged(kBoxLesson);
