@@ -147,12 +147,13 @@ void RunnerScene::OnEventCallback(RunnerGameEvent* event) {
     } else if (event == &Event::EventLaunchMissile) {
         missile_->OnPrepare(0);
     } else if (event == &Event::EventShowTut) {
-        showHint(HintHand::Showing::Once);
+        showHint(gestureFor(event->obstacle()), HintHand::Showing::Once);
     } else if (event == &Event::EventStopMotion) {
-        showHint(HintHand::Showing::UntilDismissed);
-        setFrozen(true);
+        const Gesture awaited = gestureFor(event->obstacle());
+        showHint(awaited, HintHand::Showing::UntilDismissed);
+        freeze(awaited);
     } else if (event == &Event::EventResumeMotion) {
-        setFrozen(false);
+        unfreeze();
         if (hintHand_) hintHand_->dismiss();
     } else if (event == &Event::EventPauseGame) {
         togglePause();
@@ -167,19 +168,27 @@ void RunnerScene::zoomTo(float zoom) {
     zoomLayer_->run(scaleTo(kZoomSeconds, zoom));
 }
 
-void RunnerScene::showHint(HintHand::Showing showing) {
-    if (!hintHand_) hintHand_ = addChild(make<HintHand>());
-    if (const int level = runnerLevelIndex(); level <= lesson::kThird) {
-        hero_->hideWait();
-        hintHand_->demonstrate(HintHand::gestureOf(level, hintCount_), showing);
-    }
-    ++hintCount_;
+Gesture RunnerScene::gestureFor(const RunnerObstacle* obstacle) {
+    return obstacle ? obstacle->passingGesture() : Gesture::None;
 }
 
-void RunnerScene::setFrozen(bool frozen) {
-    frozen_ = frozen;
-    utils().setTutorialFreeze(frozen);
-    frozen ? hero_->pauseAll() : hero_->resumeAll();
+void RunnerScene::showHint(Gesture gesture, HintHand::Showing showing) {
+    if (!hintHand_) hintHand_ = addChild(make<HintHand>());
+    if (runnerLevelIndex() > lesson::kThird) return;
+    hero_->hideWait();
+    hintHand_->demonstrate(gesture, showing);
+}
+
+void RunnerScene::freeze(Gesture awaited) {
+    frozen_ = true;
+    utils().setTutorialFreeze(true);
+    hero_->pauseAll(awaited);
+}
+
+void RunnerScene::unfreeze() {
+    frozen_ = false;
+    utils().setTutorialFreeze(false);
+    hero_->resumeAll();
 }
 
 void RunnerScene::togglePause() {

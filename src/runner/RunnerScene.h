@@ -41,8 +41,12 @@ private:
     void onBackKey();
     void togglePause();
     void zoomTo(float zoom);
-    void showHint(HintHand::Showing showing);
-    void setFrozen(bool frozen);
+    /// The gesture that the hand shows for the obstacle, and that ends a freeze for it.
+    static Gesture gestureFor(const RunnerObstacle* obstacle);
+    void showHint(Gesture gesture, HintHand::Showing showing);
+    /// Holds the run for a lesson until the gesture `awaited` is made.
+    void freeze(Gesture awaited);
+    void unfreeze();
     static void endGame();
 
     /// The scene that the runner's singletons belong to.
@@ -54,7 +58,6 @@ private:
     RunnerVod* hero_ = nullptr;
     std::unique_ptr<RunnerObstacleSwitchFire> missile_;
     HintHand* hintHand_ = nullptr;
-    int hintCount_ = 0;
     bool gamePaused_ = false;
     /// Waiting for a lesson's gesture. The layer itself is not paused, so that the back key still works.
     bool frozen_ = false;

@@ -8,6 +8,7 @@
 #include "runner/RunFixture.h"
 #include "runner/RunnerMath.h"
 #include "runner/course/PatternChoice.h"
+#include "runner/hud/HintHand.h"
 #include "support/Damage.h"
 
 namespace mippo {
@@ -204,20 +205,31 @@ protected:
 
     /// Has the bot play the box lesson until the results show; false when they never do.
     bool playBoxLesson() {
+        launch();
+        RunnerPlayer player(driver, 1);
+        return play(lesson::kTutorialBox, [&] { player.step(); });
+    }
+
+    void launch() {
         // Fonts are found once a process, and must outlast this folder.
         make<Label>("Mippo", TextStyle{});
         files::setSearchPaths({assets_.path()});
         driver.launch();
-        driver.startLevel(Utils::levelAt(lesson::kTutorialBox, LevelMode::Runner));
-        RunnerPlayer player(driver, 1);
+    }
+
+    /// Plays the level with `step` until the results show; false when they never do.
+    bool play(int levelIndex, const std::function<void()>& step) {
+        driver.startLevel(Utils::levelAt(levelIndex, LevelMode::Runner));
         for (const double deadline = driver.seconds() + 240;
              !stage().isChangingScene() && driver.seconds() < deadline;) {
             if (const auto* course = RunnerObstaclesManager::_instance; course && !course->isRunPending()) {
                 cheese_ = course->coinCount();
             }
-            player.step();
+            step();
         }
-        return stage().isChangingScene();
+        if (!stage().isChangingScene()) return false;
+        driver.waitForScene("GameoverScene");
+        return true;
     }
 
     /// The cheese of the course that was laid out.
@@ -248,6 +260,132 @@ TEST_P(DamagedRunnerData, IsReportedByFileAndLineAndTheBotStillPlaysACourseToIts
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedRunnerData, testing::ValuesIn(kWounds),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+TEST_F(DamagedDataTest, AStagesFileWithoutAStageIsNamedOnce) {
+    replace(kStages, std::regex_replace(packaged(kStages), std::regex(R"(<stage>[\s\S]*?</stage>)"), ""));
+    const LogCapture log;
+    launch();
+    EXPECT_TRUE(play(lesson::kTutorialBox, [&] { driver.step(); }));
+    EXPECT_EQ(log.count(std::string(kStages) + ": "), 1);
+    expectBadResources(1);
+}
+
+/// The lessons' data, moved about.
+struct Shuffle {
+    const char* name;
+    const char* file;
+    std::function<std::string(const std::string&)> change;
+};
+
+const std::regex kDifficulty(R"re(diff="(-?[0-9]+)")re");
+const std::regex kPatternEntry(R"re(\n *<pattern [^\n]*diff="(-?[0-9]+)"[^\n]*)re");
+
+/// The stages file with each pattern's difficulty changed by `change`, which is given them all in file order.
+std::function<std::string(const std::string&)> difficulties(std::function<void(std::vector<int>&)> change) {
+    return [change](const std::string& stages) {
+        std::vector<int> all;
+        for (std::sregex_iterator at(stages.begin(), stages.end(), kDifficulty), end; at != end; ++at) {
+            all.push_back(std::stoi((*at)[1]));
+        }
+        change(all);
+        std::string changed;
+        auto next = all.begin();
+        auto rest = stages.cbegin();
+        for (std::sregex_iterator at(stages.begin(), stages.end(), kDifficulty), end; at != end; ++at) {
+            changed.append(rest, (*at)[0].first).append(format("diff=\"%d\"", *next++));
+            rest = (*at)[0].second;
+        }
+        return changed.append(rest, stages.cend());
+    };
+}
+
+/// The stages file with only the pattern entries for which `keep` (their place and difficulty) holds.
+std::function<std::string(const std::string&)> entriesWhere(std::function<bool(int, int)> keep) {
+    return [keep](const std::string& stages) {
+        std::string kept;
+        auto rest = stages.cbegin();
+        int place = 0;
+        for (std::sregex_iterator at(stages.begin(), stages.end(), kPatternEntry), end; at != end; ++at) {
+            kept.append(rest, (*at)[0].first);
+            if (keep(place++, std::stoi((*at)[1]))) kept.append((*at)[0].first, (*at)[0].second);
+            rest = (*at)[0].second;
+        }
+        return kept.append(rest, stages.cend());
+    };
+}
+
+std::function<std::string(const std::string&)> everyCell(const char* cell) {
+    return [cell](const std::string& pattern) { return std::regex_replace(pattern, std::regex("[^ \n]+"), cell); };
+}
+
+constexpr char kTvLesson[] = "common/patterns/04-lesson-tv.txt";
+constexpr char kTableLesson[] = "common/patterns/05-lesson-table.txt";
+
+const Shuffle kShuffles[] = {
+    {"Shuffled", kStages, difficulties([](auto& all) { std::ranges::shuffle(all, std::mt19937(7)); })},
+    {"Reversed", kStages, difficulties([](auto& all) { std::ranges::reverse(all); })},
+    {"AllFive", kStages, difficulties([](auto& all) { std::ranges::fill(all, 5); })},
+    {"RaisedByAHundred", kStages, difficulties([](auto& all) {
+         for (int& each : all) each += 100;
+     })},
+    {"Doubled", kStages, difficulties([](auto& all) {
+         for (int& each : all) each *= 2;
+     })},
+    {"OnlyTheEven", kStages, entriesWhere([](int, int difficulty) { return difficulty % 2 == 0; })},
+    {"OnlyTwo", kStages, entriesWhere([](int place, int) { return place < 2; })},
+    {"HoleLessonEmpty", kHoleLesson, everyCell("-")},
+    {"TvLessonEmpty", kTvLesson, everyCell("-")},
+    {"BoxLessonAllHoles", kBoxLesson, everyCell("Hole")},
+    {"TableLessonAllHoles", kTableLesson, everyCell("Hole")},
+};
+
+/// The move that the hand shows, made as a player would: a tap lands on the nearest obstacle ahead.
+RunnerMove moveOf(HintHand::Gesture gesture) {
+    using enum HintHand::Gesture;
+    switch (gesture) {
+        case SwipeUp: return RunnerMove::Jump;
+        case SwipeDown: return RunnerMove::Slide;
+        case SwipeRight: return RunnerMove::Sprint;
+        default: return RunnerMove::Tap;
+    }
+}
+
+const RunnerObstacle* nearestAhead() {
+    const RunnerObstacle* nearest = nullptr;
+    for (const auto& child : RunnerObstaclesManager::_instance->children()) {
+        const auto* obstacle = static_cast<const RunnerObstacle*>(child.get());
+        if (obstacle->IsBonus() || obstacle->IsDead() || !obstacle->collisionSprite()) continue;
+        if (obstacle->worldPosition.x < 0) continue;
+        if (!nearest || obstacle->worldPosition.x < nearest->worldPosition.x) nearest = obstacle;
+    }
+    return nearest;
+}
+
+class MovedLessonData : public DamagedDataTest, public testing::WithParamInterface<Shuffle> {};
+
+TEST_P(MovedLessonData, IsPlayedToItsEndByDoingWhatTheHandShowsOrWhatEachObstacleAsks) {
+    const Shuffle& shuffle = GetParam();
+    replace(shuffle.file, shuffle.change(packaged(shuffle.file)));
+    launch();
+    const auto followTheHand = [&] {
+        const HintHand* hand = driver.find<HintHand>();
+        const HintHand::Gesture shown = hand ? hand->shown() : HintHand::Gesture::None;
+        if (!utils().isTutorialFreeze() || shown == HintHand::Gesture::None) return driver.step();
+        const RunnerObstacle* target = nearestAhead();
+        if (shown == HintHand::Gesture::Tap && !target) return driver.step();
+        RunnerPlayer(driver, 1).perform(moveOf(shown), target);
+    };
+    for (const int level : {lesson::kFirst, lesson::kSecond}) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(play(level, followTheHand)) << "the run does not end for one who follows the hand";
+        RunnerPlayer player(driver, 1);
+        EXPECT_TRUE(play(level, [&] { player.step(); })) << "the run does not end for one who knows the obstacles";
+    }
+    forgetBadResources();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MovedLessonData, testing::ValuesIn(kShuffles),
                          [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(DamagedDataTest, APatternSavedWithCrLfLineEndsLaysOutAsItsLfTwin) {

@@ -1,5 +1,6 @@
 #include "runner/RunFixture.h"
 #include "runner/RunnerScene.h"
+#include "runner/hud/HintHand.h"
 #include "runner/obstacles/RunnerBonus.h"
 #include "runner/scenery/RunnerBackgroundManager.h"
 #include "ui/GameoverScene.h"
@@ -79,11 +80,20 @@ TEST_F(SceneTest, ALessonAbandonedInItsFreezeLeavesNothingBehind) {
 
 TEST_F(SceneTest, AnObstacleStopsALessonOnceEvenIfTheHeroThenRunsIntoIt) {
     startClear(lesson::kFirst);
-    const RunnerObstacle& anvil = put("Anvil", 600);
-    until(frozen);
-    perform(RunnerMove::Jump);
-    EXPECT_FALSE(driver.runUntil(frozen, 3));
-    EXPECT_TRUE(anvil.frontParts.at(0)->collided);
+    for (const bool slidesUnder : {true, false}) {
+        SCOPED_TRACE(slidesUnder);
+        const RunnerObstacle& anvil = put("Anvil", 600);
+        until(frozen);
+        // Whatever the lesson has taught so far, the hand shows what gets him past this one, and only that will do.
+        EXPECT_EQ(driver.find<HintHand>()->shown(), Gesture::SwipeDown);
+        perform(RunnerMove::Jump);
+        EXPECT_TRUE(frozen());
+        perform(RunnerMove::Slide);
+        // As when a move comes too late.
+        if (!slidesUnder) hero().Run(true);
+        EXPECT_FALSE(driver.runUntil(frozen, 3));
+        EXPECT_EQ(anvil.frontParts.at(0)->collided, !slidesUnder);
+    }
     EXPECT_EQ(lives(), kRunnerLives);
 
     put("Box", 600).Hit();

@@ -29,17 +29,17 @@ void showToast(int textNumber, Node& host) {
 
 }  // namespace
 
-void LessonGuide::introduce(const RunnerObstacle& obstacle, int index, Node& host) {
+void LessonGuide::introduce(RunnerObstacle& obstacle, int index, Node& host) {
     if (level_ > lesson::kThird || index <= lastIntroduced_ || obstacle.collided || !isTaught(obstacle)) return;
     lastIntroduced_ = index;
     if (introductions_ % 2 == 0) {
         showToast(kFirstText + (level_ - lesson::kFirst) * kTextsPerLesson + introductions_ / 2, host);
     }
-    if (level_ == lesson::kThird) RunnerGameEvent::EventShowTut.send();
+    if (level_ == lesson::kThird) RunnerGameEvent::EventShowTut.send(&obstacle);
     ++introductions_;
 }
 
-bool LessonGuide::stopBefore(const RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero) {
+bool LessonGuide::stopBefore(RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero) {
     // Only these two levels have gestures that end a freeze.
     if (level_ != lesson::kFirst && level_ != lesson::kSecond) return false;
     if (!isTaught(obstacle) || utils().isTutorialFreeze()) return false;
@@ -49,8 +49,10 @@ bool LessonGuide::stopBefore(const RunnerObstacle& obstacle, Sprite& body, Plane
     const float x = obstacle.toWorld(body.position()).x;
     // In a narrow window a wide obstacle reaches the hero before its line, and no step may be left out.
     if (x <= 0 || (x >= stopLine(obstacle, plane) && !hero.touches(body))) return false;
+    // Waiting for nothing that the player can do would hold the run for good.
+    if (obstacle.passingGesture() == Gesture::None) return false;
     last = &obstacle;
-    RunnerGameEvent::EventStopMotion.send();
+    RunnerGameEvent::EventStopMotion.send(&obstacle);
     return true;
 }
 
@@ -62,12 +64,13 @@ float LessonGuide::stopLine(const RunnerObstacle& obstacle, Plane plane) const {
 }
 
 bool LessonGuide::acceptsTap() {
-    if (level_ != lesson::kFirst) return true;
+    // Only a lesson freezes, and the hero passes a tap on during a freeze only when the run waits for one.
     if (utils().isTutorialFreeze()) {
         RunnerGameEvent::EventResumeMotion.send();
         tapLearnt_ = true;
+        return true;
     }
-    return tapLearnt_;
+    return level_ != lesson::kFirst || tapLearnt_;
 }
 
 }  // namespace mippo

@@ -16,11 +16,11 @@ public:
     explicit LessonGuide(int levelIndex) : level_(levelIndex) {}
 
     /// For an obstacle in view, with its place in its layer: the first of each pair gets a toast on `host`.
-    void introduce(const RunnerObstacle& obstacle, int index, Node& host);
+    void introduce(RunnerObstacle& obstacle, int index, Node& host);
     /// Freezes the run when the obstacle is near enough for the move that it teaches: once for each, and not
-    /// before the last one in its plane is out of the way. True if it did.
-    bool stopBefore(const RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero);
-    /// Whether a tap may break an obstacle now. The first lesson's freeze ends with it.
+    /// before the last one in its plane is out of the way. One that no gesture gets past is let by. True if it did.
+    bool stopBefore(RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero);
+    /// Whether a tap may break an obstacle now. A freeze for a tap ends with it.
     bool acceptsTap();
 
 private:

@@ -103,11 +103,8 @@ private:
 };
 
 bool isTappedAt(const RunnerObstacle& obstacle, Vec2 tap) {
-    const bool breakable =
-        obstacle.destructible && !obstacle.IsBonus() && obstacle.obstacleClass != ObstacleClass::SlideThrough;
-    if (!breakable || obstacle.IsDead() || obstacle.wasHit) return false;
+    if (!obstacle.breaksOnTap() || obstacle.IsDead() || obstacle.wasHit) return false;
     const Sprite* body = obstacle.collisionSprite();
-    if (!body) return false;
     const Size size = obstacle.getObstacleSize();
     const Vec2 toCorner{size.width * body->anchor().x, size.height * body->anchor().y};
     return Rect{obstacle.worldPosition - toCorner, size}.contains(tap);

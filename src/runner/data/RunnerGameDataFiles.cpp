@@ -124,7 +124,12 @@ void RunnerGameData::loadParameters(const std::string& fileName) { _loadParamete
 
 bool RunnerGameData::_loadFromDisk(const std::string& path) {
     return withFile(path, [&](std::string_view xml) {
-        if (!_load(xml, path)) reportBadResource(path, kNotXml);
+        const std::size_t stagesBefore = stages_.size();
+        if (!_load(xml, path)) return reportBadResource(path, kNotXml);
+        // Every level would be won at once, on a run with nothing in it.
+        if (stages_.size() == stagesBefore) {
+            reportBadResource(path, "it has no <stage>, so every run is laid out empty");
+        }
     });
 }
 

@@ -50,13 +50,15 @@ void RunnerVod::OnEventCallback(RunnerGameEvent* event) {
     }
 }
 
-void RunnerVod::pauseAll() {
+void RunnerVod::pauseAll(Gesture awaited) {
     frozen_ = true;
+    awaited_ = awaited;
     applyPause();
 }
 
 void RunnerVod::resumeAll() {
     frozen_ = false;
+    awaited_ = Gesture::None;
     applyPause();
 }
 

@@ -62,8 +62,9 @@ public:
     /// The scene calls this before the obstacles are checked, and `postupdate` after.
     void update(float dt) override;
     void OnEventCallback(RunnerGameEvent* event) override;
-    /// These hold and release the hero's and the cat's pictures for a lesson's freeze.
-    void pauseAll();
+    /// These hold and release the hero's and the cat's pictures for a lesson's freeze, which only the gesture
+    /// `awaited` ends.
+    void pauseAll(Gesture awaited);
     void resumeAll();
 
     bool isRunning() const { return state == HeroState::Running || state == HeroState::Sprinting; }
@@ -184,7 +185,7 @@ private:
     void play(const Ref<Action>& action);
     void replayQueuedMove();
 
-    bool passes(Gate gate);
+    bool passes(Gesture gesture, Gate gate);
 
     void collideWith(RunnerObstacle* obstacle);
     bool isVulnerable() const;
@@ -204,6 +205,7 @@ private:
     int tutorialStep = 0;
     bool paused = false;
     bool frozen_ = false;
+    Gesture awaited_ = Gesture::None;
     bool collidedFlag = false;
     bool ended_ = false;
     frw::math::path<float> runInRamp;

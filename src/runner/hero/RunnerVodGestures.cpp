@@ -1,5 +1,6 @@
 // What the hero makes of the player's gestures. The first two lessons take only the gesture that they are teaching,
-// and only once the run has stopped for it.
+// and only once the run has stopped for it; while it waits, the run goes on with the gesture that gets him past the
+// obstacle that it stopped for, and with no other.
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Stage.h"
@@ -25,15 +26,15 @@ constexpr Steps kSprintSteps{0, 1}, kSecondJumpSteps{2, 5};
 
 }  // namespace
 
-bool RunnerVod::passes(Gate gate) {
-    if (gate != Gate::Step) return gate == Gate::Open;
-    if (!utils().isTutorialFreeze()) {
-        showWait();
-        return false;
+bool RunnerVod::passes(Gesture gesture, Gate gate) {
+    if (utils().isTutorialFreeze()) {
+        if (gesture != awaited_) return false;
+        RunnerGameEvent::EventResumeMotion.send();
+        ++tutorialStep;
+        return true;
     }
-    RunnerGameEvent::EventResumeMotion.send();
-    ++tutorialStep;
-    return true;
+    if (gate == Gate::Step) showWait();
+    return gate == Gate::Open;
 }
 
 void RunnerVod::OnSwipeUp() {
@@ -42,7 +43,7 @@ void RunnerVod::OnSwipeUp() {
     if (level_ == lesson::kSecond && tutorialStep <= kSecondJumpSteps.last) {
         gate = kSecondJumpSteps.contains(tutorialStep) ? Gate::Step : Gate::Shut;
     }
-    if (!passes(gate)) return;
+    if (!passes(Gesture::SwipeUp, gate)) return;
 
     if (!isRunning()) {
         queuedAction = QueuedAction::Jump;
@@ -54,7 +55,7 @@ void RunnerVod::OnSwipeUp() {
 void RunnerVod::OnSwipeDown() {
     Gate gate = level_ == lesson::kSecond ? Gate::Shut : Gate::Open;
     if (level_ == lesson::kFirst) gate = kSlideSteps.contains(tutorialStep) ? Gate::Step : Gate::Shut;
-    if (!passes(gate)) return;
+    if (!passes(Gesture::SwipeDown, gate)) return;
 
     if (!isRunning()) {
         queuedAction = QueuedAction::Slide;
@@ -69,7 +70,7 @@ void RunnerVod::OnSwipeRight() {
     if (level_ == lesson::kSecond && tutorialStep != kSecondJumpSteps.first) {
         gate = kSprintSteps.contains(tutorialStep) ? Gate::Step : Gate::Shut;
     }
-    if (!passes(gate)) return;
+    if (!passes(Gesture::SwipeRight, gate)) return;
 
     if (state != HeroState::Running) {
         queuedAction = QueuedAction::Sprint;
@@ -81,11 +82,14 @@ void RunnerVod::OnSwipeRight() {
 }
 
 void RunnerVod::OnFire(Vec2 start) {
-    if (level_ == lesson::kSecond) return;
-    if (level_ == lesson::kFirst) {
+    if (utils().isTutorialFreeze()) {
+        // The obstacles manager ends the freeze when the tap breaks something.
+        if (awaited_ != Gesture::Tap) return;
+    } else if (level_ == lesson::kSecond) {
+        return;
+    } else if (level_ == lesson::kFirst) {
         if (tutorialStep < kTapSteps.first) return;
-        const bool tooEarly = state == HeroState::Running && !utils().isTutorialFreeze();
-        if (kTapSteps.contains(tutorialStep) && tooEarly) return showWait();
+        if (kTapSteps.contains(tutorialStep) && state == HeroState::Running) return showWait();
     }
     tapPosition = {start.x, windowSize().height - start.y};
     RunnerGameEvent::EventClicked.send();

@@ -1,31 +1,12 @@
 #include "runner/hud/HintHand.h"
 
-#include <limits>
-
 #include "engine/Engine.h"
-#include "runner/RunnerLevel.h"
 #include "services/Utils.h"
 
 namespace mippo {
 namespace {
 
 using Gesture = HintHand::Gesture;
-
-struct Hint {
-    int level;
-    /// The number of the last hint with this gesture.
-    int last;
-    Gesture gesture;
-};
-
-constexpr int kAllOthers = std::numeric_limits<int>::max();
-
-constexpr Hint kHints[] = {
-    {lesson::kFirst, 1, Gesture::SwipeUp},      {lesson::kFirst, 3, Gesture::SwipeDown},
-    {lesson::kFirst, kAllOthers, Gesture::Tap}, {lesson::kSecond, 1, Gesture::SwipeRight},
-    {lesson::kSecond, 5, Gesture::SwipeUp},     {lesson::kThird, 1, Gesture::SwipeRight},
-    {lesson::kThird, 3, Gesture::SwipeUp},      {lesson::kThird, kAllOthers, Gesture::SwipeDown},
-};
 
 constexpr float kStrokeSeconds = 0.45f;
 constexpr float kRestSeconds = 0.75f;
@@ -36,17 +17,12 @@ constexpr float kTapX = 470;
 
 HintHand::HintHand() : Sprite("hand2.png") { setVisible(false); }
 
-Gesture HintHand::gestureOf(int levelIndex, int hintNumber) {
-    for (const Hint& hint : kHints) {
-        if (hint.level == levelIndex && hintNumber <= hint.last) return hint.gesture;
-    }
-    return Gesture::None;
-}
-
 void HintHand::demonstrate(Gesture gesture, Showing showing) {
+    if (gesture == Gesture::None) return dismiss();
     stopAllActions();
     setVisible(true);
     setOpacity(255);
+    shown_ = gesture;
 
     const Size window = windowSize();
     const Vec2 low{window.width / 2, kLowY};
@@ -69,6 +45,7 @@ void HintHand::swipe(Vec2 from, Vec2 to, Showing showing) {
 }
 
 void HintHand::dismiss() {
+    shown_ = Gesture::None;
     stopAllActions();
     setVisible(false);
 }

@@ -1,25 +1,28 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "runner/obstacles/ObstacleKind.h"
 
 namespace mippo {
 
 /// The hand that shows a lesson's gestures. It starts hidden.
 class HintHand final : public Sprite {
 public:
-    enum class Gesture { None, SwipeUp, SwipeDown, SwipeRight, Tap };
+    using Gesture = mippo::Gesture;
     enum class Showing { Once, UntilDismissed };
 
     HintHand();
 
-    /// What that level teaches with its hint of that number, counted from 0.
-    static Gesture gestureOf(int levelIndex, int hintNumber);
-    /// A tap is always shown until dismissed.
+    /// A tap is always shown until dismissed; `Gesture::None` shows nothing.
     void demonstrate(Gesture gesture, Showing showing);
     void dismiss();
+    /// What it has shown since it was last dismissed.
+    Gesture shown() const { return shown_; }
 
 private:
     void swipe(Vec2 from, Vec2 to, Showing showing);
+
+    Gesture shown_ = Gesture::None;
 };
 
 }  // namespace mippo

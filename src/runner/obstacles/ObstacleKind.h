@@ -48,6 +48,9 @@ enum class ObstacleClass {
     SlideThrough = 4,
 };
 
+/// What the player does to get the hero past an obstacle.
+enum class Gesture { None, SwipeUp, SwipeDown, SwipeRight, Tap };
+
 /// One sprite of an obstacle.
 struct ObstaclePicture {
     std::string_view frame;

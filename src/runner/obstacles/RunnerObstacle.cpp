@@ -28,6 +28,24 @@ RunnerObstacle::RunnerObstacle(std::string typeName, int laneNumber)
     subscribeTo({RunnerGameEvent::EventPauseGame});
 }
 
+bool RunnerObstacle::breaksOnTap() const {
+    return destructible && !IsBonus() && obstacleClass != ObstacleClass::SlideThrough && collisionSprite();
+}
+
+Gesture RunnerObstacle::passingGesture() const {
+    // A table is climbed with a jump.
+    if (walkable) return Gesture::SwipeUp;
+    switch (obstacleClass) {
+        case ObstacleClass::Jump:
+        case ObstacleClass::Stumble: return Gesture::SwipeUp;
+        case ObstacleClass::Slide:
+        case ObstacleClass::SlideThrough: return Gesture::SwipeDown;
+        case ObstacleClass::Sprint: return Gesture::SwipeRight;
+        case ObstacleClass::None: break;
+    }
+    return breaksOnTap() ? Gesture::Tap : Gesture::None;
+}
+
 int RunnerObstacle::kindFromName(const ObstacleFamily& family) const {
     const auto named = std::ranges::find(family.kinds, name, &ObstacleKind::name);
     if (named != family.kinds.end()) return named->kind;

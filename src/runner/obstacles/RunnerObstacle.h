@@ -45,6 +45,10 @@ public:
     virtual bool isSwitcher() const { return false; }
     /// A middle or end piece of a table, which the hero reaches from the piece before.
     virtual bool continuesTable() const { return false; }
+    /// Whether a tap can break it, while it stands.
+    bool breaksOnTap() const;
+    /// The gesture that gets the hero past it; `Gesture::None` where he needs none, or none will do.
+    Gesture passingGesture() const;
     /// A hero who runs into it ends up on top.
     virtual bool shouldJumpOnIt() const { return false; }
     /// The height of the top that the hero runs on.

@@ -1,5 +1,7 @@
 #include "playtest/runner/RunnerPlayer.h"
 
+#include <optional>
+
 #include "runner/course/RunnerObstaclesManager.h"
 #include "runner/hero/RunnerVod.h"
 #include "services/Utils.h"
@@ -18,21 +20,22 @@ struct Answer {
     float lead;
 };
 
-Answer answerTo(const RunnerObstacle& obstacle) {
+/// None for what no move gets past, such as the empty obstacle that a damaged level leaves in place of what it
+/// could not make.
+std::optional<Answer> answerTo(const RunnerObstacle& obstacle) {
     // A jump lasts a second, and should peak over the obstacle or just before the edge of a table.
     // A sprint that is still on will be over by then.
     const float halfJump = (runnerData().GetCurrentSpeed() - runnerData().GetIncrementSpeed()) / 2;
-    if (obstacle.walkable) return {RunnerMove::Jump, halfJump + 100};
-    if (obstacle.type == ObstacleType::Lawnmower) return {RunnerMove::Jump, halfJump + 130};
-    switch (obstacle.obstacleClass) {
-        case ObstacleClass::Jump:
-        case ObstacleClass::Stumble: return {RunnerMove::Jump, halfJump + 5};
-        case ObstacleClass::Slide:
-        case ObstacleClass::SlideThrough: return {RunnerMove::Slide, halfJump + 20};
-        case ObstacleClass::Sprint: return {RunnerMove::Sprint, 360};
-        case ObstacleClass::None: break;
+    if (obstacle.walkable) return Answer{RunnerMove::Jump, halfJump + 100};
+    if (obstacle.type == ObstacleType::Lawnmower) return Answer{RunnerMove::Jump, halfJump + 130};
+    switch (obstacle.passingGesture()) {
+        case Gesture::SwipeUp: return Answer{RunnerMove::Jump, halfJump + 5};
+        case Gesture::SwipeDown: return Answer{RunnerMove::Slide, halfJump + 20};
+        case Gesture::SwipeRight: return Answer{RunnerMove::Sprint, 360};
+        case Gesture::Tap: return Answer{RunnerMove::Tap, 300};
+        case Gesture::None: break;
     }
-    return {RunnerMove::Tap, 300};
+    return std::nullopt;
 }
 
 bool runWaitsForPlayer() {
@@ -56,9 +59,7 @@ const RunnerObstacle* RunnerPlayer::nextObstacle() const {
         if (child->x() < RunnerVod::kRunX) continue;
         const auto* obstacle = static_cast<const RunnerObstacle*>(child.get());
         if (obstacle->IsBonus() || obstacle->continuesTable() || answered_.contains(obstacle)) continue;
-        // The empty obstacle, which a damaged level also leaves in place of what it could not make, has nothing to
-        // tap.
-        if (answerTo(*obstacle).move == RunnerMove::Tap && !obstacle->collisionSprite()) continue;
+        if (!answerTo(*obstacle)) continue;
         if (!nearest || obstacle->x() < nearest->x()) nearest = obstacle;
     }
     return nearest;
@@ -68,7 +69,7 @@ void RunnerPlayer::step() {
     const RunnerObstacle* obstacle = nextObstacle();
     if (!obstacle) return driver_.step();
 
-    const auto [move, lead] = answerTo(*obstacle);
+    const auto [move, lead] = *answerTo(*obstacle);
     const float secondsLeft = (obstacle->x() - RunnerVod::kRunX - lead) / runnerData().GetCurrentSpeed();
     const bool isTime = runWaitsForPlayer() ? utils().isTutorialFreeze() : secondsLeft + error_ <= kSwipeSeconds;
     // One sprint does not prolong another.
