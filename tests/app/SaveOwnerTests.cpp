@@ -1,12 +1,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -54,19 +57,25 @@ protected:
         fs::permissions(folder, fs::perms::all);
     }
 
-    /// A message box of the game's, once one shows. It is found with xwininfo, as xdotool cannot read the encoding
-    /// of its name, and told from the game's window by having no class.
+    /// A message box of the game's that shows now, if any. It is found with xwininfo, as xdotool cannot read the
+    /// encoding of its name, and told from the game's window by having no class.
+    std::string shownMessageBox() const {
+        std::istringstream windows(outputOf(onDesktop("xwininfo -root -children")));
+        for (std::string line; std::getline(windows, line);) {
+            std::istringstream words(line);
+            std::string id;
+            std::string name;
+            std::string windowClass;
+            words >> id >> name >> windowClass;
+            if (name == "\"Mippo\":" && windowClass == "()") return std::to_string(std::stoul(id, nullptr, 16));
+        }
+        return "";
+    }
+
+    /// A message box of the game's, once one shows.
     std::string messageBox() const {
         for (auto waited = 0ms; waited < 30s; waited += 100ms) {
-            std::istringstream windows(outputOf(onDesktop("xwininfo -root -children")));
-            for (std::string line; std::getline(windows, line);) {
-                std::istringstream words(line);
-                std::string id;
-                std::string name;
-                std::string windowClass;
-                words >> id >> name >> windowClass;
-                if (name == "\"Mippo\":" && windowClass == "()") return std::to_string(std::stoul(id, nullptr, 16));
-            }
+            if (std::string box = shownMessageBox(); !box.empty()) return box;
             std::this_thread::sleep_for(100ms);
         }
         return "";
@@ -161,6 +170,70 @@ TEST_F(SaveOwnerTest, LosingTheDisplayUnderTheSecondCopysBoxEndsItWithItsOneLine
     stopDisplay();
     EXPECT_EQ(second.waitForExit(), 1);
     EXPECT_EQ(second.output(), "Mippo cannot start: the game is already running\n");
+}
+
+/// The state letter of a process, and the one that started it, as /proc tells them after its name in brackets.
+struct ProcessState {
+    char state = 0;
+    int parent = 0;
+};
+
+std::optional<ProcessState> stateOf(int id) {
+    std::string stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(id) + "/stat"), stat);
+    const std::size_t name = stat.rfind(')');
+    if (name == std::string::npos) return std::nullopt;
+    ProcessState found;
+    std::istringstream(stat.substr(name + 1)) >> found.state >> found.parent;
+    return found;
+}
+
+/// Every process that the one given started, and that those started in turn.
+std::vector<int> offspringOf(int id) {
+    std::vector<int> offspring;
+    std::vector<int> parents{id};
+    while (!parents.empty()) {
+        const int parent = parents.back();
+        parents.pop_back();
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename();
+            if (!std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+                continue;
+            }
+            const int child = std::stoi(name);
+            if (const auto state = stateOf(child); state && state->parent == parent) {
+                offspring.push_back(child);
+                parents.push_back(child);
+            }
+        }
+    }
+    return offspring;
+}
+
+/// One that is left for its new parent to collect has ended all the same.
+bool hasEnded(int id) {
+    const auto state = stateOf(id);
+    return !state || state->state == 'Z';
+}
+
+// A box is a process of its own, which could stay on the screen with nothing behind it.
+TEST_F(SaveOwnerTest, AGameKilledWhileItsBoxIsUpTakesTheBoxWithIt) {
+    startDisplay("1280x720");
+    Process first(onDesktop(game));
+    xdotool("");
+    Process second(onDesktop(game));
+    ASSERT_FALSE(messageBox().empty()) << second.output();
+    const std::vector<int> box = offspringOf(second.id());
+
+    second.signal(SIGKILL);
+    EXPECT_EQ(second.waitForExit(), 128 + SIGKILL);
+    const auto gone = [&] { return shownMessageBox().empty() && std::ranges::all_of(box, hasEnded); };
+    for (auto waited = 0ms; waited < 10s && !gone(); waited += 100ms) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(shownMessageBox(), "");
+    for (const int id : box) {
+        EXPECT_TRUE(hasEnded(id)) << "the box's process " << id << " lives on";
+        if (!hasEnded(id)) kill(id, SIGKILL);
+    }
 }
 
 struct Refusal {

@@ -50,6 +50,13 @@ protected:
     const std::string save = saves.path("save.db");
 };
 
+/// The command, killed as it is about to rename a file for the `nth` time.
+std::string killedAtRename(int nth, const std::string& command) {
+    const std::string renames = "rename,renameat,renameat2";
+    return "strace -f -qq -o /dev/null -e trace=" + renames + " -e inject=" + renames +
+           ":signal=KILL:when=" + std::to_string(nth) + " " + command;
+}
+
 TEST_F(DamagedSave, ALaunchKilledWhileItIsReplacedLeavesTheNextAllThatCouldBeRead) {
     constexpr int kKeys = 20000;
     const std::string damaged = damagedSaveOf(kKeys, "5313");
@@ -68,6 +75,33 @@ TEST_F(DamagedSave, ALaunchKilledWhileItIsReplacedLeavesTheNextAllThatCouldBeRea
     ASSERT_GT(lost, 0);
     ASSERT_LT(lost, kKeys / 10);
 
+    const auto expectAllThatCouldBeRead = [&](const std::string& stop) {
+        Process next(playtest("get saved_my_coins"));
+        ASSERT_EQ(next.waitForExit(), 0) << next.output();
+        EXPECT_THAT(next.output(), testing::HasSubstr("saved_my_coins=5313\n")) << stop;
+        reader.open(save);
+        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(reader.text(bulkName(key)), salvaged[key]) << stop;
+        reader.close();
+        ASSERT_EQ(files::readText(save + ".damaged"), damaged) << stop;
+        ASSERT_FALSE(fs::exists(save + ".damaged2")) << stop;
+    };
+
+    // The replacement renames a file at each of its steps: the launch is stopped before each in turn, until one that
+    // runs to the end. Stopped after the damaged save is moved aside, it leaves no save in place: only the next launch
+    // can finish the work then.
+    bool metTheSaveAside = false;
+    constexpr int kMostRenames = 20;
+    for (int rename = 1; rename <= kMostRenames; ++rename) {
+        putInPlace(damaged);
+        Process killed(killedAtRename(rename, playtest("")));
+        if (killed.waitForExit() != 128 + SIGKILL) break;
+        metTheSaveAside |= !fs::exists(save) && fs::exists(save + ".damaged");
+        expectAllThatCouldBeRead("before rename " + std::to_string(rename));
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(metTheSaveAside) << "no launch was stopped between moving the damaged save aside and putting the new "
+                                    "one in its place";
+
     std::mt19937 chance(4);
     for (int round = 0; round < damageRounds(12); ++round) {
         putInPlace(damaged);
@@ -75,15 +109,8 @@ TEST_F(DamagedSave, ALaunchKilledWhileItIsReplacedLeavesTheNextAllThatCouldBeRea
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % wholeLaunch.count()));
         killed.signal(SIGKILL);
         killed.waitForExit();
-
-        Process next(playtest("get saved_my_coins"));
-        ASSERT_EQ(next.waitForExit(), 0) << next.output();
-        EXPECT_THAT(next.output(), testing::HasSubstr("saved_my_coins=5313\n")) << round;
-        reader.open(save);
-        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(reader.text(bulkName(key)), salvaged[key]) << round;
-        reader.close();
-        ASSERT_EQ(files::readText(save + ".damaged"), damaged) << round;
-        ASSERT_FALSE(fs::exists(save + ".damaged2")) << round;
+        expectAllThatCouldBeRead("round " + std::to_string(round));
+        if (testing::Test::HasFatalFailure()) return;
     }
 }
 

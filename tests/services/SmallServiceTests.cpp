@@ -1,8 +1,12 @@
 // Clocks, clicks, energy, the log, sound, ads and the names of stored numbers.
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "services/Keys.h"
 #include "services/ServicesFixture.h"
@@ -49,23 +53,94 @@ TEST(StoredNumbers, AreKnownByTheirNamesAlsoWhereANameIsFormatted) {
     }
 }
 
+/// The names that a header of keys defines, by kind.
+struct KeyDefinitions {
+    std::vector<std::string> numbers;
+    std::vector<std::string> others;
+    /// What looks like a definition but cannot be read as one.
+    std::vector<std::string> unread;
+};
+
+/// The code of a header as one line: without its comments and preprocessor lines, and with one space for each run of
+/// blanks and line breaks.
+std::string codeOf(const std::string& header) {
+    std::string code;
+    const auto blank = [&] {
+        if (!code.empty() && code.back() != ' ') code += ' ';
+    };
+    for (std::size_t at = 0; at < header.size(); ++at) {
+        const char c = header[at];
+        const bool lineStarts = at == 0 || header[at - 1] == '\n';
+        if (header.compare(at, 2, "//") == 0 || (lineStarts && c == '#')) {
+            at = std::min(header.find('\n', at), header.size());
+            blank();
+        } else if (header.compare(at, 2, "/*") == 0) {
+            at = std::min(header.find("*/", at + 2), header.size()) + 1;
+            blank();
+        } else if (c == '"') {
+            const std::size_t end = std::min(header.find('"', at + 1), header.size());
+            code += header.substr(at, end - at + 1);
+            at = end;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            blank();
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+// Read as statements, whatever their lines: each one that defines a key, or names one, must read as a definition, so
+// that none is passed over.
+KeyDefinitions definitionsIn(const std::string& header) {
+    static const std::regex kDefinition(R"-(inline const (\w+) \w+ ?(?:= ?)?\{ ?(?:"([^"]*)"|\w+\.name\b))-");
+    KeyDefinitions found;
+    std::istringstream statements(codeOf(header));
+    for (std::string statement; std::getline(statements, statement, ';');) {
+        if (statement.find("inline const") == std::string::npos && statement.find('"') == std::string::npos) continue;
+        std::smatch definition;
+        const bool read = std::regex_search(statement, definition, kDefinition);
+        const std::string kind = read ? definition.str(1) : "";
+        if (kind != "Number" && kind != "Flag" && kind != "Text") {
+            found.unread.push_back(statement);
+        } else if (definition[2].matched) {
+            // One that takes another's name is that key under a second name.
+            (kind == "Number" ? found.numbers : found.others).push_back(definition.str(2));
+        }
+    }
+    return found;
+}
+
+TEST(StoredNumbers, AreReadFromTheirDefinitionsWhereverTheyBreakLines) {
+    const KeyDefinitions found = definitionsIn(R"(
+/// A "quoted" word in a comment.
+inline const Number kWhole{"whole", 0};
+inline const Number kBrokenInside{
+    "broken_inside", 0};
+inline const Number
+    kBrokenBefore{"broken_before", 0};
+inline const Text kText{"text"};
+inline const Number kSameAsWhole{kWhole.name, 1};
+inline const Number kAssigned = {"assigned", 0};
+inline const auto kMade = Number{"made", 0};
+const Number kNotInline{"not_inline", 0};
+Number formatted(int number);
+)");
+    EXPECT_THAT(found.numbers, testing::ElementsAre("whole", "broken_inside", "broken_before", "assigned"));
+    EXPECT_THAT(found.others, testing::ElementsAre("text"));
+    EXPECT_THAT(found.unread, testing::ElementsAre(testing::HasSubstr("kMade"), testing::HasSubstr("kNotInline")));
+}
+
 // A number added to the keys and not to `keys::holdsNumber` would keep whatever a damaged save gives for it.
 TEST(StoredNumbers, AreEachNumberOfTheKeysAndNoOtherKind) {
     std::ifstream header(MIPPO_KEYS_HEADER);
     ASSERT_TRUE(header) << MIPPO_KEYS_HEADER;
-    std::vector<std::string> numbers;
-    std::vector<std::string> others;
-    for (std::string line; std::getline(header, line);) {
-        constexpr std::string_view kDefinition = "inline const ";
-        const auto name = line.find("{\"");
-        if (!line.starts_with(kDefinition) || name == std::string::npos) continue;
-        const std::string key = line.substr(name + 2, line.find('"', name + 2) - name - 2);
-        (line.substr(kDefinition.size()).starts_with("Number ") ? numbers : others).push_back(key);
-    }
-    EXPECT_THAT(numbers, testing::Contains(keys::kCheese.name));
-    EXPECT_THAT(others, testing::Contains(keys::kMusic.name));
-    for (const auto& number : numbers) EXPECT_TRUE(keys::holdsNumber(number)) << number;
-    for (const auto& other : others) EXPECT_FALSE(keys::holdsNumber(other)) << other;
+    const KeyDefinitions found = definitionsIn(std::string(std::istreambuf_iterator<char>(header), {}));
+    EXPECT_THAT(found.unread, testing::IsEmpty());
+    EXPECT_THAT(found.numbers, testing::Contains(keys::kCheese.name));
+    EXPECT_THAT(found.others, testing::Contains(keys::kMusic.name));
+    for (const auto& number : found.numbers) EXPECT_TRUE(keys::holdsNumber(number)) << number;
+    for (const auto& other : found.others) EXPECT_FALSE(keys::holdsNumber(other)) << other;
 }
 
 TEST_F(SmallServices, ClicksNeedATenthOfASecondBetweenThem) {

@@ -20,6 +20,7 @@ public:
     /// Its exit status; 128 and up when a signal ended it, and -1 when it is still running.
     int waitForExit();
     void signal(int number) const;
+    int id() const { return id_; }
 
 private:
     playtest::TempFolder folder_;

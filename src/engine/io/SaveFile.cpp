@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/StoredNumber.h"
 #include "engine/platform/Log.h"
 
 namespace mippo {
@@ -94,12 +94,6 @@ std::string listed(const SaveFile::Values& values) {
 
 std::string asideName(const std::string& path, int number) {
     return path + ".damaged" + (number > 1 ? std::to_string(number) : "");
-}
-
-bool readsAsNumber(std::string_view text) {
-    int number = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
@@ -610,7 +604,8 @@ void SaveFile::readLeaves(Values& kept, int& leftOut) {
 // where it reads numbers: a row that is not so cannot be as it was stored.
 bool SaveFile::keeps(const std::string& key, const std::string& value) const {
     const auto isText = [](const std::string& text) { return g_utf8_validate_len(text.data(), text.size(), nullptr); };
-    return isText(key) && isText(value) && (!holdsNumber_ || !holdsNumber_(key) || readsAsNumber(value));
+    return isText(key) && isText(value) &&
+           (!holdsNumber_ || !holdsNumber_(key) || storedNumber<int>(value).has_value());
 }
 
 int SaveFile::writeSalvage(const Values& salvaged) {

@@ -5,17 +5,14 @@
 #include <mutex>
 
 #include "engine/io/SaveFile.h"
+#include "engine/io/StoredNumber.h"
 
 namespace mippo {
 namespace {
 
 template <class Number>
 Number parsed(const std::optional<std::string>& text, Number fallback) {
-    if (!text) return fallback;
-    Number value{};
-    const char* end = text->data() + text->size();
-    const auto result = std::from_chars(text->data(), end, value);
-    return result.ec == std::errc() && result.ptr == end ? value : fallback;
+    return text ? storedNumber<Number>(*text).value_or(fallback) : fallback;
 }
 
 /// The shortest text that reads back as the same number, whatever the locale.

@@ -1,9 +1,14 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/platform/DisplayWatch.h"
 
@@ -44,6 +49,31 @@ void askForContext(const ViewSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, settings.samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, settings.samples);
 }
+
+// On X11, SDL shows a message box from a process of its own and waits for it. Left alone, that process outlives a
+// game that is killed meanwhile, and the box stays on the screen with nothing behind it.
+thread_local pid_t boxOwner = 0;
+
+/// In a process started by the thread that shows a box: it goes when the game goes, however the game ends.
+void goWithTheGame() {
+    if (boxOwner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have gone before it could be told.
+    if (getppid() != boxOwner) _exit(EXIT_FAILURE);
+}
+
+/// While it lives, a process that the thread starts goes with the game.
+class BoxProcess {
+public:
+    BoxProcess() {
+        static std::once_flag registered;
+        std::call_once(registered, [] { pthread_atfork(nullptr, nullptr, goWithTheGame); });
+        boxOwner = getpid();
+    }
+    BoxProcess(const BoxProcess&) = delete;
+    BoxProcess& operator=(const BoxProcess&) = delete;
+    ~BoxProcess() { boxOwner = 0; }
+};
 
 }  // namespace
 
@@ -130,6 +160,7 @@ void Window::present() {
 
 void showMessage(const std::string& text) {
     hushBrokenConnections();
+    const BoxProcess box;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, text.c_str(), nullptr);
 }
 
