@@ -249,8 +249,9 @@ bool meansNoRoom(int reason) {
 /// How often a lock file is looked at again, when it has gone since it could not be opened or has just been replaced.
 constexpr int kLockAttempts = 4;
 
-/// The lock file holds nothing, so one that is there but cannot be opened (a dangling or looping link, or a folder or
-/// file that the player may not open) is replaced. A link is removed, never what it points to.
+/// The lock file holds nothing, so one of the player's own that is there but cannot be opened (a dangling or looping
+/// link, or a folder or file that the player may not open) is replaced. A link is removed, never what it points to.
+/// Another player's lock file is theirs: they may be playing on it, though this player cannot open it.
 LockOpening openOrReplaceLock(const std::string& lockFile) {
     LockOpening opening = openLock(lockFile);
     if (opening.lock >= 0) return opening;
@@ -268,7 +269,7 @@ LockOpening openOrReplaceLock(const std::string& lockFile) {
             break;
         }
         std::error_code ignored;
-        if (!judges || !meansUseless(opening.reason) || !fs::remove(lockFile, ignored)) {
+        if (!judges || file.st_uid != geteuid() || !meansUseless(opening.reason) || !fs::remove(lockFile, ignored)) {
             break;
         }
     }

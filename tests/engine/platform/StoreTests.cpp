@@ -532,5 +532,23 @@ TEST_F(SharedFolderTest, OfCopiesStartedTogetherOnTheirOwnUselessLockFileOnePlay
     }
 }
 
+// One player may not open what another saves with a umask of 077, their lock file included, which is theirs to judge.
+TEST_F(SharedFolderTest, ALaunchTurnedAwayFromAnotherPlayersSaveLeavesTheirLockFileToThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    Copies first(path, 1, [] { umask(077); });
+    ASSERT_THAT(first.start(), testing::ElementsAre(Store::Opening::Ready));
+    struct stat before {};
+    ASSERT_EQ(lstat(lock.c_str(), &before), 0);
+
+    Copies other(path, 1, becomePlayer);
+    EXPECT_THAT(other.start(), testing::ElementsAre(Store::Opening::Unlockable));
+    struct stat after {};
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    Copies second(path, 1);
+    EXPECT_THAT(second.start(), testing::ElementsAre(Store::Opening::InUse));
+}
+
 }  // namespace
 }  // namespace mippo
