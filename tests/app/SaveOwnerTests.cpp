@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,13 @@ const keys::Number kFirstCard = keys::cardLevel(713);
 /// The command as a player who is not root runs it, so that a file's permissions hold for it.
 std::string asPlayer(const std::string& command) {
     return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " + command : command;
+}
+
+/// Gives a file that the test made to that player.
+void giveToPlayer(const fs::path& file) {
+    if (geteuid() == 0) {
+        EXPECT_EQ(lchown(file.c_str(), 65534, 65534), 0) << file;
+    }
 }
 
 /// Another program's connection to the save.
@@ -265,6 +273,16 @@ const Refusal kRefusals[] = {
          fs::remove(lock);
          fs::create_directories(lock / "kept");
          fs::permissions(lock, fs::perms::none);
+         giveToPlayer(lock);
+         return nullptr;
+     },
+     "SAVE.lock cannot be used as the save's lock (Permission denied)"},
+    {"another player's lock file, which this one may not open",
+     [](const std::string& save) {
+         const fs::path lock = save + ".lock";
+         fs::remove(lock);
+         std::ofstream{lock};
+         fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
          return nullptr;
      },
      "SAVE.lock cannot be used as the save's lock (Permission denied)"},
@@ -284,6 +302,9 @@ TEST_F(SaveOwnerTest, ASaveThatCannotBeHadEndsTheLaunchWithALineAndABoxAndIsLeft
         saveProgress();
         const std::string before = files::readText(save).value();
         const auto spoiled = refusal.spoil(save);
+        const std::string lock = save + ".lock";
+        struct stat lockBefore {};
+        const bool hadLock = lstat(lock.c_str(), &lockBefore) == 0;
         std::string reason(refusal.reason);
         reason.replace(reason.find("SAVE"), 4, save);
 
@@ -297,6 +318,11 @@ TEST_F(SaveOwnerTest, ASaveThatCannotBeHadEndsTheLaunchWithALineAndABoxAndIsLeft
         EXPECT_EQ(playtest.waitForExit(), 1);
         EXPECT_EQ(playtest.output(), "playtest: " + reason + "\n");
 
+        struct stat lockAfter {};
+        if (hadLock) {
+            EXPECT_EQ(lstat(lock.c_str(), &lockAfter), 0);
+            EXPECT_EQ(lockAfter.st_ino, lockBefore.st_ino);
+        }
         std::error_code ignored;
         fs::permissions(save, fs::perms::owner_all, ignored);
         fs::permissions(save + ".lock", fs::perms::owner_all, ignored);
@@ -447,6 +473,7 @@ TEST_F(SaveOwnerTest, ALockFileThatCannotBeUsedIsReplacedAndStillKeepsASecondCop
         SCOPED_TRACE(useless.name);
         fs::remove(lock);
         useless.make(lock);
+        giveToPlayer(lock);
 
         Process first(onDesktop(asPlayer(game)));
         xdotool("");

@@ -224,36 +224,73 @@ std::string unchangingFile(const std::string& file) {
     return uri + "?immutable=1";
 }
 
-/// Opens the lock file, making it if need be; -1 when that cannot be done. It is made only where nothing is, never
-/// through a link that leads nowhere, which may name a file anywhere.
-int openLock(const std::string& lockFile) {
+/// How far a lock file could be opened.
+struct LockOpening {
+    /// The open file, or -1.
+    int lock = -1;
+    /// Why it could not be opened, or made where nothing was.
+    int reason = 0;
+    /// Nothing was there, and nothing could be made.
+    bool missing = false;
+};
+
+/// Opens the lock file, making it if need be. It is made only where nothing is, never through a link that leads
+/// nowhere, which may name a file anywhere.
+LockOpening openLock(const std::string& lockFile) {
     int lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
-    if (lock < 0 && errno == ENOENT) lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    // Another launch may have made it in the meantime.
-    if (lock < 0 && errno == EEXIST) lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
-    // A folder that has become read-only may still hold the lock; one that never had it cannot hold a save either.
-    return lock >= 0 ? lock : ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (lock < 0 && errno != EEXIST) return {-1, errno, true};
+        // Another launch may have made it in the meantime.
+        if (lock < 0) lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    // A folder that has become read-only may still hold the lock.
+    if (lock < 0) lock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    return {lock, lock < 0 ? errno : 0};
 }
 
-/// The lock file holds nothing, so one that is there but cannot be opened (a dangling or looping link, or a folder or
-/// file that the player may not open) is replaced. A link is removed, never what it points to.
-int openOrReplaceLock(const std::string& lockFile) {
-    int lock = openLock(lockFile);
-    struct stat file {};
-    if (lock >= 0 || lstat(lockFile.c_str(), &file) != 0) return lock;
-    // Two launches may find the same useless file: while one replaces it, the other waits, then opens the new one.
+/// Why a lock file that is there cannot be opened, when that is down to the file itself: a link that leads nowhere or
+/// in a loop, or a folder or file that the player may not open. Anything else may pass, and says nothing of the file.
+bool meansUseless(int reason) {
+    return reason == EACCES || reason == EPERM || reason == ELOOP || reason == ENOENT || reason == ENOTDIR ||
+           reason == ENXIO;
+}
+
+/// Why a lock file cannot be made where nothing is: the folder is not there, cannot be written or is full.
+bool meansNoRoom(int reason) {
+    return reason == ENOENT || reason == ENOTDIR || reason == EACCES || reason == EPERM || reason == EROFS ||
+           reason == ENOSPC || reason == EDQUOT;
+}
+
+/// How often a lock file is looked at again, when it has gone since it could not be opened or has just been replaced.
+constexpr int kLockAttempts = 4;
+
+/// The lock file holds nothing, so one of the player's own that is there but cannot be opened (a dangling or looping
+/// link, or a folder or file that the player may not open) is replaced. A link is removed, never what it points to.
+/// Another player's lock file is theirs: they may be playing on it, though this player cannot open it.
+LockOpening openOrReplaceLock(const std::string& lockFile) {
+    LockOpening opening = openLock(lockFile);
+    if (opening.lock >= 0) return opening;
+    // One that cannot be opened is judged, and replaced, only under the folder's lock: a launch that finds nothing
+    // while another replaces it then opens the new one, and never takes the moment between for a folder with no room.
     const int folder = ::open(fs::path(lockFile).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) flock(folder, LOCK_EX);
-    lock = openLock(lockFile);
-    int reason = errno;
-    std::error_code ignored;
-    if (lock < 0 && fs::remove(lockFile, ignored)) {
-        lock = openLock(lockFile);
-        reason = errno;
+    const bool judges = folder >= 0 && flock(folder, LOCK_EX) == 0;
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        opening = openLock(lockFile);
+        if (opening.lock >= 0 || opening.missing) break;
+        // What could not be opened may have gone since: then it is looked at again.
+        struct stat file {};
+        if (lstat(lockFile.c_str(), &file) != 0) {
+            if (errno == ENOENT) continue;
+            break;
+        }
+        std::error_code ignored;
+        if (!judges || file.st_uid != geteuid() || !meansUseless(opening.reason) || !fs::remove(lockFile, ignored)) {
+            break;
+        }
     }
     if (folder >= 0) ::close(folder);
-    errno = reason;
-    return lock;
+    return opening;
 }
 
 /// The saves that this process plays on. A lock belongs to one open file, so each save is locked once, and shared by
@@ -270,12 +307,10 @@ public:
     };
 
     Claim take(const std::string& lockFile) {
-        const int lock = openOrReplaceLock(lockFile);
+        const auto [lock, reason, missing] = openOrReplaceLock(lockFile);
         if (lock < 0) {
-            const int reason = errno;
-            struct stat file {};
-            // With nothing there, this is a folder that cannot be written: a save cannot have been made in it either.
-            if (lstat(lockFile.c_str(), &file) != 0 && (errno == ENOENT || errno == ENOTDIR)) return {};
+            // A folder that has no room for the lock file has none for a save either.
+            if (missing && meansNoRoom(reason)) return {};
             return {Store::Opening::Unlockable, -1,
                     lockFile + " cannot be used as the save's lock (" + said(reason) + ")"};
         }

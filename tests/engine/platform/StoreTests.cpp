@@ -1,9 +1,16 @@
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <random>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -399,6 +406,148 @@ TEST_F(StoreTest, AKillDuringFlushesLeavesOneWholeFlush) {
         saved.close();
     }
     EXPECT_THAT(log.lines(), testing::IsEmpty());
+}
+
+/// Whoever runs the tests may be root, to whom a file's permissions do not apply; a player is not.
+constexpr uid_t kPlayer = 65534;
+
+/// Goes on as that player.
+void becomePlayer() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setresgid(kPlayer, kPlayer, kPlayer) != 0 ||
+        setresuid(kPlayer, kPlayer, kPlayer) != 0) {
+        _exit(2);
+    }
+}
+
+/// Copies of the game, each a process of its own, that open the save all at once when started, and play on it until
+/// they are let go.
+class Copies {
+public:
+    /// Each does what `prepare` says first, if anything.
+    Copies(const std::string& path, int count, const std::function<void()>& prepare = {}) {
+        if (pipe(start_.data()) != 0 || pipe(openings_.data()) != 0 || pipe(end_.data()) != 0) {
+            throw std::runtime_error("cannot start the copies");
+        }
+        for (int copy = 0; copy < count; ++copy) {
+            const pid_t launched = fork();
+            if (launched < 0) throw std::runtime_error("cannot start the copies");
+            if (launched == 0) play(path, prepare);
+            launched_.push_back(launched);
+        }
+        close(start_[0]);
+        close(openings_[1]);
+        close(end_[0]);
+    }
+    Copies(const Copies&) = delete;
+    Copies& operator=(const Copies&) = delete;
+    ~Copies() {
+        close(start_[1]);
+        close(end_[1]);
+        close(openings_[0]);
+        for (const pid_t launched : launched_) waitpid(launched, nullptr, 0);
+    }
+
+    /// How each opened the save.
+    std::multiset<Store::Opening> start() {
+        close(std::exchange(start_[1], -1));
+        std::multiset<Store::Opening> openings;
+        Store::Opening opening{};
+        for (std::size_t copy = 0; copy < launched_.size(); ++copy) {
+            if (read(openings_[0], &opening, sizeof opening) != sizeof opening) break;
+            openings.insert(opening);
+        }
+        return openings;
+    }
+
+private:
+    [[noreturn]] void play(const std::string& path, const std::function<void()>& prepare) const {
+        close(start_[1]);
+        close(openings_[0]);
+        close(end_[1]);
+        if (prepare) prepare();
+        char nothing = 0;
+        if (read(start_[0], &nothing, 1) != 0) _exit(1);
+        Store store;
+        const Store::Opening opening = store.open(path);
+        if (write(openings_[1], &opening, sizeof opening) != sizeof opening) _exit(1);
+        if (read(end_[0], &nothing, 1) != 0) _exit(1);
+        _exit(0);
+    }
+
+    std::array<int, 2> start_{};
+    std::array<int, 2> openings_{};
+    std::array<int, 2> end_{};
+    std::vector<pid_t> launched_;
+};
+
+class SharedFolderTest : public StoreTest {
+protected:
+    /// A folder that every player may write.
+    SharedFolderTest() {
+        fs::create_directories(fs::path(path).parent_path());
+        fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+    }
+
+    const std::string lock = path + ".lock";
+};
+
+struct UselessLock {
+    const char* name;
+    /// Puts it in place of the lock file.
+    std::function<void(const fs::path&)> make;
+};
+
+const UselessLock kUselessLocks[] = {
+    {"a file that the player cannot open",
+     [](const fs::path& lock) {
+         std::ofstream{lock};
+         fs::permissions(lock, fs::perms::none);
+     }},
+    {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
+    {"a folder that the player cannot open",
+     [](const fs::path& lock) {
+         fs::create_directory(lock);
+         fs::permissions(lock, fs::perms::none);
+     }},
+};
+
+TEST_F(SharedFolderTest, OfCopiesStartedTogetherOnTheirOwnUselessLockFileOnePlaysAndTheOthersAreTurnedAway) {
+    constexpr int kCopies = 8;
+    for (const UselessLock& useless : kUselessLocks) {
+        SCOPED_TRACE(useless.name);
+        for (int round = 0; round < 40; ++round) {
+            fs::remove_all(lock);
+            useless.make(lock);
+            if (geteuid() == 0) {
+                ASSERT_EQ(lchown(lock.c_str(), kPlayer, kPlayer), 0);
+            }
+            Copies copies(path, kCopies, becomePlayer);
+            const auto openings = copies.start();
+            ASSERT_EQ(openings.count(Store::Opening::Ready), 1) << round;
+            ASSERT_EQ(openings.count(Store::Opening::InUse), kCopies - 1) << round;
+        }
+    }
+}
+
+// One player may not open what another saves with a umask of 077, their lock file included, which is theirs to judge.
+TEST_F(SharedFolderTest, ALaunchTurnedAwayFromAnotherPlayersSaveLeavesTheirLockFileToThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    Copies first(path, 1, [] { umask(077); });
+    ASSERT_THAT(first.start(), testing::ElementsAre(Store::Opening::Ready));
+    struct stat before {};
+    ASSERT_EQ(lstat(lock.c_str(), &before), 0);
+
+    Copies other(path, 1, becomePlayer);
+    EXPECT_THAT(other.start(), testing::ElementsAre(Store::Opening::Unlockable));
+    struct stat after {};
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    Copies second(path, 1);
+    EXPECT_THAT(second.start(), testing::ElementsAre(Store::Opening::InUse));
 }
 
 }  // namespace
