@@ -297,6 +297,19 @@ std::vector<PageNumber> leavesUnder(const Pages& pages, PageNumber root, PageSet
     return leaves;
 }
 
+/// Adds to a record the rest of it, from the chain of overflow pages that begins at `first`, as far as the chain
+/// leads through pages that may be part of it.
+void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, std::uint64_t length,
+                  std::string& record) {
+    PageSet chain(pages.count());
+    for (PageNumber overflow = first; record.size() < length;) {
+        const Bytes next = pages.page(overflow);
+        if (overflow < 2 || free.contains(overflow) || !chain.add(overflow) || next.size() < pages.usable()) return;
+        record += next.substr(4, std::min<std::uint64_t>(pages.usable() - 4, length - record.size()));
+        overflow = bigEndian(next, 0, 4);
+    }
+}
+
 /// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
 /// the rest of its record.
@@ -335,13 +348,7 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
             continue;
         }
         std::string record(page.substr(recordAt, onLeaf));
-        PageSet chain(pages.count());
-        for (PageNumber overflow = bigEndian(page, recordAt + onLeaf, 4); record.size() < length;) {
-            const Bytes next = pages.page(overflow);
-            if (overflow < 2 || free.contains(overflow) || !chain.add(overflow) || next.size() < pages.usable()) break;
-            record += next.substr(4, std::min<std::uint64_t>(perOverflowPage, length - record.size()));
-            overflow = bigEndian(next, 0, 4);
-        }
+        if (record.size() < length) readOverflow(pages, bigEndian(page, recordAt + onLeaf, 4), free, length, record);
         records.emplace_back();
         if (record.size() == length) records.back() = std::move(record);
     }

@@ -239,6 +239,36 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
     }
 }
 
+TEST_F(DamagedSaveTest, ALongValueComesBackOnlyWithAllOfItsOverflowPages) {
+    std::string longValue;
+    for (int digit = 0; longValue.size() < 10000; ++digit) longValue += std::to_string(digit);
+    saved.open(path);
+    saved.setText("long", longValue);
+    saved.set(kCheese, 12);
+    saved.close();
+    const std::string whole = files::readText(path).value();
+    const int pageSize = pageSizeOf(whole);
+    // The table's one leaf, its index, then the pages that the long value runs on in.
+    ASSERT_EQ(whole.size() / pageSize, 5);
+    const struct {
+        const char* damage;
+        std::string save;
+        std::optional<std::string> comesBack;
+    } cases[] = {
+        {"the schema's row zeroed", withZeroed(whole, pageSize - 512, 512), longValue},
+        {"an overflow page zeroed", withZeroed(withZeroed(whole, pageSize - 512, 512), 3 * pageSize, pageSize),
+         std::nullopt},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        put(damage.save, "");
+        saved.open(path);
+        EXPECT_EQ(saved.text("long"), damage.comesBack);
+        EXPECT_EQ(saved.get(kCheese), 12);
+        saved.close();
+    }
+}
+
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
 /// text that the bytes still hold as the game wrote it.
 std::string wounded(std::string bytes, std::mt19937& chance) {
