@@ -269,6 +269,24 @@ TEST_F(DamagedSaveTest, ALongValueComesBackOnlyWithAllOfItsOverflowPages) {
     }
 }
 
+TEST_F(DamagedSaveTest, RowsOfAnotherProgramsTableAreNotTaken) {
+    makeSave(0);
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes(name TEXT, text); INSERT INTO notes VALUES('intruder', 'x')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string withNotes = files::readText(path).value();
+    const int pageSize = pageSizeOf(withNotes);
+    // The root of our table, which leads to its leaves.
+    put(withZeroed(withNotes, pageSize, pageSize), "");
+
+    saved.open(path);
+    EXPECT_EQ(saved.text("intruder"), std::nullopt);
+    for (const auto& [key, value] : newestAfter[0]) EXPECT_EQ(saved.text(key), value) << key;
+}
+
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
 /// text that the bytes still hold as the game wrote it.
 std::string wounded(std::string bytes, std::mt19937& chance) {
