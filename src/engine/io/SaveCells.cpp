@@ -407,6 +407,7 @@ struct Schema {
     std::vector<PageNumber> notOurs;
 };
 
+/// Reads the schema's rows, from the tree under the first page. A damaged first page leaves it unreadable.
 Schema schemaOf(const Pages& pages) {
     Schema schema;
     PageSet reached(pages.count());
@@ -469,8 +470,11 @@ public:
     WholeRows rows() {
         WholeRows rows;
         for (auto& [key, row] : found_) {
-            row.twoValues ? static_cast<void>(++rows.uncertain)
-                          : static_cast<void>(rows.values.emplace(key, std::move(row.value)));
+            if (row.twoValues) {
+                ++rows.uncertain;
+            } else {
+                rows.values.emplace(key, std::move(row.value));
+            }
         }
         return rows;
     }
