@@ -8,16 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <set>
-#include <vector>
 
 #include "engine/io/Files.h"
+#include "engine/io/SaveCells.h"
 #include "engine/io/StoredNumber.h"
 #include "engine/platform/Log.h"
 
@@ -94,106 +92,6 @@ std::string listed(const SaveFile::Values& values) {
 
 std::string asideName(const std::string& path, int number) {
     return path + ".damaged" + (number > 1 ? std::to_string(number) : "");
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
-    if (at + 4 > bytes.size()) return 0;
-    std::uint32_t number = 0;
-    for (std::size_t byte = at; byte < at + 4; ++byte) number = number << 8 | static_cast<unsigned char>(bytes[byte]);
-    return number;
-}
-
-/// The pages of a save that hold rows of a table, as far as its bytes tell, leaving out those that the rows cannot be
-/// taken from: the schema's own page, free pages, which may hold rows erased since, and those of which the
-/// write-ahead log holds a newer copy.
-std::vector<std::uint32_t> tableLeaves(std::string_view save, std::string_view writeAheadLog, std::uint32_t pageSize) {
-    constexpr char kTableLeaf = 0x0D;
-    const std::uint32_t pages = save.size() / pageSize;
-    // The first page is the schema's, so a save that ends before the second holds no rows to take.
-    if (pages < 2) return {};
-    std::vector<bool> excluded(pages + 1);
-    excluded[1] = true;
-    const auto exclude = [&](std::uint32_t page) {
-        if (page > pages || excluded[page]) return false;
-        excluded[page] = true;
-        return true;
-    };
-    // Free pages are listed on a chain of trunk pages.
-    for (std::uint32_t trunk = bigEndian(save, 32); trunk > 0 && exclude(trunk);) {
-        const std::size_t at = std::size_t{trunk - 1} * pageSize;
-        const std::uint32_t listed = std::min(bigEndian(save, at + 4), (pageSize - 8) / 4);
-        for (std::uint32_t entry = 0; entry < listed; ++entry) exclude(bigEndian(save, at + 8 + 4 * entry));
-        trunk = bigEndian(save, at);
-    }
-    // Each frame of a log begins with the number of its page. A log of another page size is not read at all.
-    constexpr std::uint32_t kLogMagic = 0x377F0682;
-    constexpr std::size_t kLogHeader = 32;
-    constexpr std::size_t kFrameHeader = 24;
-    if ((bigEndian(writeAheadLog, 0) | 1) == (kLogMagic | 1) && bigEndian(writeAheadLog, 8) == pageSize) {
-        for (std::size_t frame = kLogHeader; frame + kFrameHeader <= writeAheadLog.size();
-             frame += kFrameHeader + pageSize) {
-            exclude(bigEndian(writeAheadLog, frame));
-        }
-    }
-    std::vector<std::uint32_t> leaves;
-    for (std::uint32_t page = 2; page <= pages; ++page) {
-        if (!excluded[page] && save[std::size_t{page - 1} * pageSize] == kTableLeaf) leaves.push_back(page);
-    }
-    return leaves;
-}
-
-int run(sqlite3* database, const std::string& sql) {
-    return sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
-}
-
-/// Fills an empty database in memory with the bytes of a save, of whole pages.
-int loadCopy(sqlite3* copy, const std::string& save) {
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
-    if (!bytes) return SQLITE_NOMEM;
-    std::ranges::copy(save, bytes);
-    return sqlite3_deserialize(copy, "main", bytes, save.size(), save.size(),
-                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-}
-
-std::string leafTable(std::uint32_t page) { return "leaf" + std::to_string(page); }
-
-/// Names each leaf in the copy's schema as the root of a table of its own, so that its rows can be read alone.
-int nameLeavesAsTables(sqlite3* copy, const std::vector<std::uint32_t>& leaves) {
-    int result = run(copy, "PRAGMA writable_schema = ON");
-    // The rows of another program's tables are not ours to take.
-    if (result == SQLITE_OK) {
-        Statement ours(copy, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
-        result = ours.step() == SQLITE_ROW ? SQLITE_OK : SQLITE_NOTADB;
-    }
-    if (result == SQLITE_OK) result = run(copy, "BEGIN");
-    for (const auto page : leaves) {
-        const std::string name = leafTable(page);
-        if (result == SQLITE_OK) {
-            result = run(copy, "INSERT INTO sqlite_schema VALUES('table', '" + name + "', '" + name + "', " +
-                                   std::to_string(page) + ", 'CREATE TABLE " + name + "(key, value)')");
-        }
-    }
-    if (result == SQLITE_OK) result = run(copy, "COMMIT");
-    return result == SQLITE_OK ? run(copy, "PRAGMA writable_schema = RESET") : result;
-}
-
-/// Adds the rows of the leaves whose keys `kept` lacks. A key found on two leaves with two values may be either, and
-/// is left out.
-void readLeafRows(sqlite3* copy, const std::vector<std::uint32_t>& leaves, SaveFile::Values& kept, int& leftOut) {
-    SaveFile::Values read;
-    std::set<std::string, std::less<>> uncertain;
-    for (const auto page : leaves) {
-        Statement rows(copy, ("SELECT key, value FROM " + leafTable(page) + " WHERE value IS NOT NULL").c_str());
-        for (int step = rows.step(); step == SQLITE_ROW; step = rows.step()) {
-            const std::string key = rows.text(0);
-            if (kept.contains(key)) continue;
-            const auto [row, isNew] = read.try_emplace(key, rows.text(1));
-            if (!isNew && row->second != rows.text(1)) uncertain.insert(key);
-        }
-    }
-    for (const auto& key : uncertain) read.erase(key);
-    leftOut += static_cast<int>(uncertain.size());
-    kept.merge(read);
 }
 
 void removeWithJournal(const std::string& database) {
@@ -596,43 +494,14 @@ void SaveFile::keepStaleSalvage(const std::string& aside) {
              aside);
 }
 
-// A scan ends at the first damaged page, so the table is read from both ends: what lies past the damage is kept.
-// SQLite takes a file that is shorter than its header says for damaged as a whole, unless the schema is writable:
-// then the pages that remain are read. Nothing is written here.
+// Each cell of the table is read on its own from the bytes of the save and its log, so that damage anywhere costs
+// only the rows whose own cells it touches. Nothing is written here.
 SaveFile::Values SaveFile::salvage(int& leftOut) {
-    execute("PRAGMA writable_schema = ON");
-    Values kept;
-    for (const char* scan : {"SELECT key, value FROM kv WHERE value IS NOT NULL ORDER BY rowid",
-                             "SELECT key, value FROM kv WHERE value IS NOT NULL ORDER BY rowid DESC"}) {
-        readRows(kept, scan);
-    }
-    leftOut = 0;
-    readLeaves(kept, leftOut);
+    WholeRows cells = readWholeRows(files::readText(path_).value_or(""), files::readText(path_ + "-wal").value_or(""));
+    Values kept = std::move(cells.values);
+    leftOut = cells.uncertain;
     leftOut += static_cast<int>(std::erase_if(kept, [this](const auto& row) { return !keeps(row.first, row.second); }));
     return kept;
-}
-
-// A damaged page between the table's root and its leaves, or the root itself, hides every leaf below it from a scan.
-// Each leaf is read on its own instead, from a copy of the save in memory whose schema names it as the root of a
-// table. Their rows add the keys that the scans did not reach.
-void SaveFile::readLeaves(Values& kept, int& leftOut) {
-    std::string save = files::readText(path_).value_or("");
-    // The header's two bytes of page size hold 1 for the largest.
-    const std::uint32_t sizeField = bigEndian(save, 14) & 0xFFFF;
-    const std::uint32_t pageSize = sizeField == 1 ? 65536 : sizeField;
-    if (pageSize < 512 || !std::has_single_bit(pageSize)) return;
-    const auto leaves = tableLeaves(save, files::readText(path_ + "-wal").value_or(""), pageSize);
-    if (leaves.empty()) return;
-    save.resize(save.size() / pageSize * pageSize);
-    // A copy in memory cannot keep a write-ahead log.
-    save[18] = save[19] = 1;
-
-    sqlite3* copy = nullptr;
-    sqlite3_open(":memory:", &copy);
-    if (loadCopy(copy, save) == SQLITE_OK && nameLeavesAsTables(copy, leaves) == SQLITE_OK) {
-        readLeafRows(copy, leaves, kept, leftOut);
-    }
-    sqlite3_close(copy);
 }
 
 // Rows read from a damaged page may come back with damaged bytes. The game stores texts without a NUL, and numbers

@@ -52,7 +52,6 @@ private:
     std::optional<int> finishReplacing(Values& values);
     void keepStaleSalvage(const std::string& aside);
     Values salvage(int& leftOut);
-    void readLeaves(Values& kept, int& leftOut);
     bool keeps(const std::string& key, const std::string& value) const;
     int writeSalvage(const Values& salvaged);
     std::string freeAsideName() const;

@@ -1,0 +1,520 @@
+#include "engine/io/SaveCells.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// SQLite's file is a row of pages of one size. Each table is a tree of pages, whose leaves hold its rows, one cell
+// each; a row too long for its leaf goes on in a chain of overflow pages. A write-ahead log beside the file holds
+// newer copies of pages, each in a frame that names its page, and the frame that ends a flush says so.
+
+namespace mippo {
+namespace {
+
+using Bytes = std::string_view;
+using PageNumber = std::uint32_t;
+
+std::uint32_t bigEndian(Bytes bytes, std::size_t at, int length) {
+    if (at + length > bytes.size()) return 0;
+    std::uint32_t number = 0;
+    for (std::size_t byte = at; byte < at + length; ++byte) {
+        number = number << 8 | static_cast<unsigned char>(bytes[byte]);
+    }
+    return number;
+}
+
+/// Reads a variable-length number at the start of `bytes`: how many bytes it took, or 0 when it runs past them.
+int readVarint(Bytes bytes, std::uint64_t& number) {
+    number = 0;
+    for (std::size_t byte = 0; byte < 9; ++byte) {
+        if (byte == bytes.size()) return 0;
+        const auto next = static_cast<unsigned char>(bytes[byte]);
+        if (byte == 8) {
+            number = number << 8 | next;
+            return 9;
+        }
+        number = number << 7 | (next & 0x7F);
+        if (next < 0x80) return static_cast<int>(byte) + 1;
+    }
+    return 0;
+}
+
+constexpr std::uint32_t kSmallestPage = 512;
+constexpr std::uint32_t kLargestPage = 65536;
+bool isPageSize(std::uint32_t size) {
+    return size >= kSmallestPage && size <= kLargestPage && std::has_single_bit(size);
+}
+
+// The file's first page begins with a header, whose two bytes of page size hold 1 for the largest.
+constexpr std::size_t kFileHeader = 100;
+std::uint32_t pageSizeInHeader(Bytes firstPage) {
+    const std::uint32_t field = bigEndian(firstPage, 16, 2);
+    return field == 1 ? kLargestPage : field;
+}
+
+enum PageKind : char { kInteriorIndex = 0x02, kInteriorTable = 0x05, kIndexLeaf = 0x0A, kTableLeaf = 0x0D };
+
+/// The head of a page of a tree, and the offsets of its cells.
+struct TreePage {
+    char kind = 0;
+    std::vector<std::uint32_t> cells;
+    /// Where the array of cell offsets ends: no cell begins before it.
+    std::size_t cellsFrom = 0;
+    PageNumber rightChild = 0;
+    /// Free stretches between the cells, which may hold erased rows.
+    std::vector<std::pair<std::size_t, std::size_t>> freeblocks;
+
+    bool isLeaf() const { return kind == kTableLeaf || kind == kIndexLeaf; }
+};
+
+/// Reads the head of a page, which on the first page follows the file's header. Only the offsets that lie within the
+/// page are given.
+std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t usable) {
+    const std::size_t head = number == 1 ? kFileHeader : 0;
+    if (page.size() <= head) return std::nullopt;
+    TreePage tree{.kind = page[head]};
+    if (tree.kind != kInteriorIndex && tree.kind != kInteriorTable && tree.kind != kIndexLeaf &&
+        tree.kind != kTableLeaf) {
+        return std::nullopt;
+    }
+    const std::size_t headLength = tree.isLeaf() ? 8 : 12;
+    if (!tree.isLeaf()) tree.rightChild = bigEndian(page, head + 8, 4);
+    const std::size_t cells = std::min<std::size_t>(bigEndian(page, head + 3, 2), (usable - head - headLength) / 2);
+    tree.cellsFrom = head + headLength + 2 * cells;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::uint32_t at = bigEndian(page, head + headLength + 2 * cell, 2);
+        if (at >= tree.cellsFrom && at < usable) tree.cells.push_back(at);
+    }
+    // Each free stretch names the next, further on.
+    for (std::size_t at = bigEndian(page, head + 1, 2); at != 0 && at >= tree.cellsFrom && at + 4 <= usable;) {
+        const std::size_t length = bigEndian(page, at + 2, 2);
+        if (length < 4 || at + length > usable) break;
+        tree.freeblocks.emplace_back(at, at + length);
+        const std::size_t next = bigEndian(page, at, 2);
+        if (next <= at) break;
+        at = next;
+    }
+    return tree;
+}
+
+/// Whether a stretch of bytes of the page seems to be the head of a tree's page of that size.
+bool looksLikeTreePage(Bytes page, PageNumber number, std::uint32_t size) {
+    const auto tree = treePageOf(page, number, size);
+    if (!tree || tree->cellsFrom > size) return false;
+    const std::size_t head = number == 1 ? kFileHeader : 0;
+    const std::size_t listed = bigEndian(page, head + 3, 2);
+    const std::size_t contentFrom = bigEndian(page, head + 5, 2);
+    return tree->cells.size() == listed && (contentFrom == 0 ? kLargestPage : contentFrom) <= size &&
+           std::ranges::all_of(tree->cells, [&](std::uint32_t at) { return at >= contentFrom; });
+}
+
+/// The page size under which most of the file reads as pages of trees; the header's own when no other does better.
+std::uint32_t pageSizeOf(Bytes save, std::uint32_t logPageSize) {
+    const auto score = [&](std::uint32_t size) {
+        int pages = 0;
+        for (std::size_t at = size; at + size <= save.size(); at += size) {
+            pages += looksLikeTreePage(save.substr(at, size), 2, size);
+        }
+        return pages;
+    };
+    std::vector<std::uint32_t> candidates;
+    for (const std::uint32_t named : {pageSizeInHeader(save), logPageSize, 4096u}) {
+        if (isPageSize(named)) candidates.push_back(named);
+    }
+    for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) candidates.push_back(size);
+    std::uint32_t best = candidates.front();
+    int bestScore = score(best);
+    for (const std::uint32_t size : candidates) {
+        const int pages = score(size);
+        if (pages > bestScore) std::tie(best, bestScore) = std::pair(size, pages);
+    }
+    return best;
+}
+
+// The log's header, then its frames, each a header and a copy of a page.
+constexpr std::uint32_t kLogMagic = 0x377F0682;
+constexpr std::size_t kLogHeader = 32;
+constexpr std::size_t kFrameHeader = 24;
+
+using Sums = std::pair<std::uint32_t, std::uint32_t>;
+
+/// The log's running check of what it holds, over words of the byte order that its magic number names.
+Sums summed(Bytes bytes, Sums sums, bool bigEndianWords) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t number = 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            const auto next = static_cast<unsigned char>(bytes[at + (bigEndianWords ? byte : 3 - byte)]);
+            number = number << 8 | next;
+        }
+        return number;
+    };
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sums.first += word(at) + sums.second;
+        sums.second += word(at + 4) + sums.first;
+    }
+    return sums;
+}
+
+/// The newest copy of each page that a finished flush wrote: from the log where it holds one, else from the file.
+class Pages {
+public:
+    Pages(Bytes save, Bytes log) : save_(save) {
+        const bool isLog = (bigEndian(log, 0, 4) | 1) == (kLogMagic | 1);
+        size_ = pageSizeOf(save, isLog ? bigEndian(log, 8, 4) : 0);
+        count_ = static_cast<PageNumber>((save.size() + size_ - 1) / size_);
+        if (isLog && bigEndian(log, 8, 4) == size_) readLog(log);
+        // The file's header may say that some bytes at the end of each page are kept for other uses.
+        const Bytes first = page(1);
+        const std::uint32_t reserved = pageSizeInHeader(first) == size_ ? bigEndian(first, 20, 1) : 0;
+        usable_ = size_ - reserved >= 480 ? size_ - reserved : size_;
+    }
+
+    PageNumber count() const { return count_; }
+    std::size_t usable() const { return usable_; }
+
+    /// The bytes of a page, which may be fewer than a page's at the end of a file cut short.
+    Bytes page(PageNumber number) const {
+        if (number < 1 || number > count_) return {};
+        const auto copy = newestInLog_.find(number);
+        if (copy != newestInLog_.end()) return copy->second.bytes;
+        const std::size_t at = std::size_t{number - 1} * size_;
+        return at < save_.size() ? save_.substr(at, size_) : Bytes{};
+    }
+
+    /// Which copy of the page that is: 0 for the file's, else the number of its frame in the log.
+    std::size_t age(PageNumber number) const {
+        const auto copy = newestInLog_.find(number);
+        return copy == newestInLog_.end() ? 0 : copy->second.frame;
+    }
+
+private:
+    struct Frame {
+        PageNumber page = 0;
+        std::uint32_t pagesAfterFlush = 0;
+        bool whole = false;
+        Bytes bytes;
+    };
+
+    // A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
+    // frame before, tell whether its own bytes are whole. A damaged frame is passed over, and its page read from an
+    // older copy, but the frames after it still count: each flush's frames follow the last one's end, so all that
+    // lie before a whole frame that ends a flush were finished. Frames after the last such frame were not, and are
+    // left out.
+    void readLog(Bytes log) {
+        const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
+        const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
+        Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
+        std::vector<Frame> frames;
+        std::size_t finished = 0;
+        for (std::size_t at = kLogHeader; at + kFrameHeader + size_ <= log.size(); at += kFrameHeader + size_) {
+            const Bytes header = log.substr(at, kFrameHeader);
+            Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), false, log.substr(at + kFrameHeader, size_)};
+            const Sums sums = summed(frame.bytes, summed(header.substr(0, 8), stored, bigEndianWords), bigEndianWords);
+            stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
+            frame.whole =
+                frame.page != 0 && Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts && sums == stored;
+            frames.push_back(frame);
+            if (frame.whole && frame.pagesAfterFlush != 0) {
+                finished = frames.size();
+                count_ = frame.pagesAfterFlush;
+            }
+        }
+        for (std::size_t frame = 0; frame < finished; ++frame) {
+            if (frames[frame].whole) newestInLog_[frames[frame].page] = {frames[frame].bytes, frame + 1};
+        }
+    }
+
+    struct Copy {
+        Bytes bytes;
+        std::size_t frame;
+    };
+
+    Bytes save_;
+    std::uint32_t size_;
+    std::size_t usable_ = 0;
+    PageNumber count_;
+    std::unordered_map<PageNumber, Copy> newestInLog_;
+};
+
+/// A set of pages, by number.
+class PageSet {
+public:
+    explicit PageSet(PageNumber count) : in_(std::size_t{count} + 1) {}
+    bool contains(PageNumber page) const { return page < in_.size() && in_[page]; }
+    /// Whether the page is one of the file's and was not in the set yet.
+    bool add(PageNumber page) {
+        if (page == 0 || page >= in_.size() || in_[page]) return false;
+        in_[page] = true;
+        return true;
+    }
+
+private:
+    std::vector<bool> in_;
+};
+
+/// The pages on the file's list of free pages, as far as it can be read. They may hold rows erased since.
+PageSet freePagesOf(const Pages& pages) {
+    PageSet free(pages.count());
+    // The list is a chain of trunk pages, each naming the next and some free pages.
+    PageSet trunks(pages.count());
+    for (PageNumber trunk = bigEndian(pages.page(1), 32, 4); trunk > 1 && trunks.add(trunk);) {
+        const Bytes page = pages.page(trunk);
+        const std::uint32_t next = bigEndian(page, 0, 4);
+        const std::uint32_t listed = bigEndian(page, 4, 4);
+        if (next > pages.count() || listed > (pages.usable() - 8) / 4) break;
+        free.add(trunk);
+        for (std::uint32_t entry = 0; entry < listed; ++entry) free.add(bigEndian(page, 8 + 4 * entry, 4));
+        trunk = next;
+    }
+    return free;
+}
+
+/// The pages of the tree under `root`, and which of them are its leaves.
+std::vector<PageNumber> leavesUnder(const Pages& pages, PageNumber root, PageSet& reached) {
+    std::vector<PageNumber> leaves;
+    std::vector<PageNumber> waiting;
+    if (reached.add(root)) waiting.push_back(root);
+    while (!waiting.empty()) {
+        const PageNumber number = waiting.back();
+        waiting.pop_back();
+        const Bytes page = pages.page(number);
+        const auto tree = treePageOf(page, number, pages.usable());
+        if (!tree) continue;
+        if (tree->isLeaf()) {
+            leaves.push_back(number);
+            continue;
+        }
+        // Each cell of an inner page begins with the number of the page below it.
+        for (const auto at : tree->cells) {
+            if (reached.add(bigEndian(page, at, 4))) waiting.push_back(bigEndian(page, at, 4));
+        }
+        if (reached.add(tree->rightChild)) waiting.push_back(tree->rightChild);
+    }
+    return leaves;
+}
+
+/// Adds to a record the rest of it, from the chain of overflow pages that begins at `first`, as far as the chain
+/// leads through pages that may be part of it.
+void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, std::uint64_t length,
+                  std::string& record) {
+    PageSet chain(pages.count());
+    for (PageNumber overflow = first; record.size() < length;) {
+        const Bytes next = pages.page(overflow);
+        if (overflow < 2 || free.contains(overflow) || !chain.add(overflow) || next.size() < pages.usable()) return;
+        record += next.substr(4, std::min<std::uint64_t>(pages.usable() - 4, length - record.size()));
+        overflow = bigEndian(next, 0, 4);
+    }
+}
+
+/// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
+/// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
+/// the rest of its record.
+std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free) {
+    const Bytes page = pages.page(number);
+    const auto tree = treePageOf(page, number, pages.usable());
+    if (!tree || tree->kind != kTableLeaf) return {};
+    const std::size_t usable = std::min(pages.usable(), page.size());
+    // How much of a record stays on its leaf, as SQLite lays it out.
+    const std::uint64_t mostOnLeaf = pages.usable() - 35;
+    const std::uint64_t leastOnLeaf = (pages.usable() - 12) * 32 / 255 - 23;
+    const std::uint64_t perOverflowPage = pages.usable() - 4;
+
+    std::vector<std::optional<std::string>> records;
+    for (const std::size_t at : tree->cells) {
+        if (at >= usable) {
+            records.emplace_back();
+            continue;
+        }
+        std::uint64_t length = 0;
+        std::uint64_t rowid = 0;
+        const int lengthBytes = readVarint(page.substr(at, usable - at), length);
+        const int rowidBytes =
+            lengthBytes ? readVarint(page.substr(at + lengthBytes, usable - at - lengthBytes), rowid) : 0;
+        const std::size_t recordAt = at + lengthBytes + rowidBytes;
+        std::uint64_t onLeaf = length;
+        if (length > mostOnLeaf) {
+            onLeaf = leastOnLeaf + (length - leastOnLeaf) % perOverflowPage;
+            if (onLeaf > mostOnLeaf) onLeaf = leastOnLeaf;
+        }
+        const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
+        const bool overlapsFree = std::ranges::any_of(
+            tree->freeblocks, [&](const auto& stretch) { return stretch.first < cellEnd && at < stretch.second; });
+        if (rowidBytes == 0 || cellEnd > usable || overlapsFree || length > std::uint64_t{pages.count()} * usable) {
+            records.emplace_back();
+            continue;
+        }
+        std::string record(page.substr(recordAt, onLeaf));
+        if (record.size() < length) readOverflow(pages, bigEndian(page, recordAt + onLeaf, 4), free, length, record);
+        records.emplace_back();
+        if (record.size() == length) records.back() = std::move(record);
+    }
+    return records;
+}
+
+/// A value of a record.
+struct Column {
+    enum class Kind { Null, Integer, Real, Text, Blob } kind;
+    std::int64_t integer = 0;
+    Bytes bytes;
+};
+
+/// The columns of a record, if its head and its values fill it exactly.
+std::optional<std::vector<Column>> columnsOf(Bytes record, std::size_t mostColumns) {
+    std::uint64_t headLength = 0;
+    std::size_t at = readVarint(record, headLength);
+    if (at == 0 || headLength < at || headLength > record.size()) return std::nullopt;
+    std::vector<Column> columns;
+    std::uint64_t valueAt = headLength;
+    while (at < headLength) {
+        std::uint64_t type = 0;
+        const int typeBytes = readVarint(record.substr(at, headLength - at), type);
+        if (typeBytes == 0 || columns.size() == mostColumns || type == 10 || type == 11) return std::nullopt;
+        at += typeBytes;
+        constexpr std::uint64_t kIntegerBytes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+        const std::uint64_t length = type >= 12 ? (type - 12) / 2 : kIntegerBytes[type];
+        if (valueAt + length > record.size()) return std::nullopt;
+        Column column{type == 0   ? Column::Kind::Null
+                      : type == 7 ? Column::Kind::Real
+                      : type < 12 ? Column::Kind::Integer
+                      : type % 2  ? Column::Kind::Text
+                                  : Column::Kind::Blob};
+        column.bytes = record.substr(valueAt, length);
+        if (column.kind == Column::Kind::Integer) {
+            // Big-endian and signed; types 8 and 9 are the numbers 0 and 1, with no bytes.
+            std::uint64_t number = type == 9 ? 1 : 0;
+            for (const char byte : column.bytes) number = number << 8 | static_cast<unsigned char>(byte);
+            const int unused = 64 - 8 * static_cast<int>(length);
+            column.integer =
+                length == 0 ? static_cast<std::int64_t>(number) : static_cast<std::int64_t>(number << unused) >> unused;
+        }
+        columns.push_back(column);
+        valueAt += length;
+    }
+    if (valueAt != record.size()) return std::nullopt;
+    return columns;
+}
+
+/// What the schema on the first page says of the file's tables.
+struct Schema {
+    /// Unless every row of the schema reads whole, nothing is taken from it.
+    bool readable = false;
+    bool holdsOurTable = false;
+    /// The pages of the schema itself, and of the other tables, which hold no rows of ours.
+    std::vector<PageNumber> notOurs;
+};
+
+/// Reads the schema's rows, from the tree under the first page. A damaged first page leaves it unreadable.
+Schema schemaOf(const Pages& pages) {
+    Schema schema;
+    PageSet reached(pages.count());
+    const auto leaves = leavesUnder(pages, 1, reached);
+    // Its tree must read whole, of a table's pages only.
+    for (PageNumber page = 1; page <= pages.count(); ++page) {
+        if (!reached.contains(page)) continue;
+        const auto tree = treePageOf(pages.page(page), page, pages.usable());
+        if (!tree || (tree->kind != kTableLeaf && tree->kind != kInteriorTable)) return {};
+        schema.notOurs.push_back(page);
+    }
+    std::vector<PageNumber> otherTables;
+    int rows = 0;
+    for (const PageNumber leaf : leaves) {
+        for (const auto& record : recordsOn(pages, leaf, PageSet(0))) {
+            // type, name, table, root page, and the statement that made it.
+            const auto columns = record ? columnsOf(*record, 5) : std::nullopt;
+            if (!columns || columns->size() != 5 || (*columns)[0].kind != Column::Kind::Text) return {};
+            ++rows;
+            const bool isTable = (*columns)[0].bytes == "table";
+            const Column& root = (*columns)[3];
+            if (isTable && (*columns)[1].bytes == "kv") {
+                schema.holdsOurTable = true;
+            } else if (isTable && root.kind == Column::Kind::Integer && root.integer > 1 &&
+                       root.integer <= pages.count()) {
+                otherTables.push_back(static_cast<PageNumber>(root.integer));
+            }
+        }
+    }
+    // A save's schema names its table from the first, so one that names nothing is damaged.
+    if (rows == 0) return {};
+    schema.readable = true;
+    for (const PageNumber root : otherTables) {
+        PageSet theirs(pages.count());
+        leavesUnder(pages, root, theirs);
+        for (PageNumber page = 1; page <= pages.count(); ++page) {
+            if (theirs.contains(page)) schema.notOurs.push_back(page);
+        }
+    }
+    return schema;
+}
+
+/// Each key's value on the newest copy of a page that holds it.
+class NewestValues {
+public:
+    void offer(std::string_view key, std::string value, std::size_t age) {
+        const auto found = found_.find(key);
+        if (found == found_.end()) {
+            found_.emplace(key, Found{std::move(value), age});
+            return;
+        }
+        Found& row = found->second;
+        if (age > row.age) {
+            row = {std::move(value), age};
+        } else if (age == row.age && value != row.value) {
+            row.twoValues = true;
+        }
+    }
+
+    WholeRows rows() {
+        WholeRows rows;
+        for (auto& [key, row] : found_) {
+            if (row.twoValues) {
+                ++rows.uncertain;
+            } else {
+                rows.values.emplace(key, std::move(row.value));
+            }
+        }
+        return rows;
+    }
+
+private:
+    struct Found {
+        std::string value;
+        std::size_t age;
+        bool twoValues = false;
+    };
+    std::map<std::string, Found, std::less<>> found_;
+};
+
+}  // namespace
+
+WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
+    const Pages pages(save, writeAheadLog);
+    const Schema schema = schemaOf(pages);
+    // The rows of another program's tables are not ours to take. Without a schema, rows of our table's shape are.
+    if (schema.readable && !schema.holdsOurTable) return {};
+    const PageSet free = freePagesOf(pages);
+    PageSet passedOver = free;
+    passedOver.add(1);
+    for (const PageNumber page : schema.notOurs) passedOver.add(page);
+
+    NewestValues newest;
+    for (PageNumber page = 2; page <= pages.count(); ++page) {
+        if (passedOver.contains(page)) continue;
+        for (const auto& record : recordsOn(pages, page, free)) {
+            const auto columns = record ? columnsOf(*record, 2) : std::nullopt;
+            if (!columns || columns->size() != 2 || (*columns)[0].kind != Column::Kind::Text) continue;
+            const Column& value = (*columns)[1];
+            // SQLite gives the text of an integer as its digits; the game writes no other kind of number.
+            if (value.kind == Column::Kind::Null || value.kind == Column::Kind::Real) continue;
+            newest.offer((*columns)[0].bytes,
+                         value.kind == Column::Kind::Integer ? std::to_string(value.integer) : std::string(value.bytes),
+                         pages.age(page));
+        }
+    }
+    return newest.rows();
+}
+
+}  // namespace mippo

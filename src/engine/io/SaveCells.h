@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace mippo {
+
+/// The rows of the save's table that can still be read from the bytes of a damaged save and of its write-ahead log.
+/// Each cell of each leaf is read on its own, from the newest copy of its page that a finished flush wrote, so that
+/// damage costs only the rows whose own cells it touches. The file's first page is not needed for them.
+struct WholeRows {
+    std::map<std::string, std::string, std::less<>> values;
+    /// How many keys were found with two values on copies of one age, either of which may be the newest. Those are
+    /// left out.
+    int uncertain = 0;
+};
+
+WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog);
+
+}  // namespace mippo

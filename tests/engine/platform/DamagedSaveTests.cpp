@@ -1,0 +1,349 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+#include <sqlite3.h>
+
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "support/Damage.h"
+#include "support/Fixtures.h"
+
+namespace mippo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 200;
+const StoreKey<int> kCheese{"cheese", -1};
+// Erased in the first flush that the write-ahead log holds.
+const std::string kErased = "key7";
+
+std::string nameOf(int key) { return "key" + std::to_string(key); }
+std::string valueOf(int key, int generation) {
+    const std::string value = std::to_string(key) + "-" + std::to_string(generation);
+    return value + std::string(20 - value.size(), 'm');
+}
+
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at, int length) {
+    std::uint32_t number = 0;
+    for (int byte = 0; byte < length; ++byte) number = number << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return number;
+}
+
+int pageSizeOf(const std::string& save) { return static_cast<int>(bigEndian(save, 16, 2)); }
+
+std::string withZeroed(std::string bytes, std::size_t at, std::size_t length) {
+    return bytes.replace(at, length, length, '\0');
+}
+
+/// Where cell `cell` of the page begins in the save.
+std::size_t cellOf(const std::string& save, int page, int cell) {
+    const std::size_t start = std::size_t(page - 1) * pageSizeOf(save);
+    return start + bigEndian(save, start + 8 + 2 * cell, 2);
+}
+
+/// The key of a cell of a table leaf, as the game writes it: short enough for one-byte lengths.
+std::string keyOf(const std::string& save, int page, int cell) {
+    std::size_t at = cellOf(save, page, cell) + 1;
+    while (save[at] & 0x80) ++at;
+    ++at;
+    return save.substr(at + save[at], (save[at + 1] - 13) / 2);
+}
+
+/// A save as the game leaves it when killed in play: the table's pages in the file, and the last few flushes in its
+/// write-ahead log. Each flush gives the cheese one more and a few keys a new value, and the first erases a key.
+class DamagedSaveTest : public testing::Test {
+protected:
+    using Values = std::map<std::string, std::string>;
+
+    void makeSave(int flushesInLog) {
+        fs::remove_all(folder.path("new"));
+        saved.open(path);
+        Values first{{kCheese.name, "0"}};
+        for (int key = 0; key < kKeys; ++key) first[nameOf(key)] = valueOf(key, 0);
+        for (const auto& [key, value] : first) saved.setText(key, value);
+        saved.close();
+        newestAfter = {first};
+        held.clear();
+        for (const auto& [key, value] : first) held[key].insert(value);
+        for (int flush = 1; flush <= flushesInLog; ++flush) {
+            Values values = newestAfter.back();
+            for (const auto& [key, value] : changesOf(flush)) {
+                if (value) {
+                    held[key].insert(values[key] = *value);
+                } else {
+                    values.erase(key);
+                }
+            }
+            newestAfter.push_back(values);
+        }
+        const pid_t game = fork();
+        if (game == 0) {
+            Store playing;
+            playing.open(path);
+            for (int flush = 1; flush <= flushesInLog; ++flush) {
+                for (const auto& [key, value] : changesOf(flush)) {
+                    value ? playing.setText(key, *value) : playing.erase(key);
+                }
+                playing.flush();
+            }
+            // Killed: the log is left as it is.
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_EQ(status, 0);
+        save = files::readText(path).value();
+        log = files::readText(path + "-wal").value_or("");
+        ASSERT_EQ(pageSizeOf(save), 4096);
+        ASSERT_EQ(log.empty(), flushesInLog == 0);
+    }
+
+    static std::map<std::string, std::optional<std::string>> changesOf(int flush) {
+        std::map<std::string, std::optional<std::string>> changes{{kCheese.name, std::to_string(flush)}};
+        for (const int key : {flush * 45, flush * 45 + 100, flush * 45 + 101})
+            changes[nameOf(key)] = valueOf(key, flush);
+        if (flush == 1) changes[kErased] = std::nullopt;
+        return changes;
+    }
+
+    void put(const std::string& damagedSave, const std::string& damagedLog) {
+        fs::remove_all(folder.path("new"));
+        folder.write("new/save.db", damagedSave);
+        if (!damagedLog.empty()) folder.write("new/save.db-wal", damagedLog);
+    }
+
+    TempFolder folder;
+    const std::string path = folder.path("new/save.db");
+    LogCapture logged;
+    Store saved;
+    std::string save;
+    std::string log;
+    /// What the save holds after each flush, and every value that each key has held.
+    std::vector<Values> newestAfter;
+    std::map<std::string, std::set<std::string>> held;
+};
+
+TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
+    constexpr int kRoot = 2;
+    constexpr int kFirstLeaf = 4;
+    constexpr std::size_t kFrame = 24;
+    struct Case {
+        const char* damage;
+        int flushesInLog;
+        /// Damages the save and its log, and gives the keys whose own cells it damaged.
+        std::function<std::set<std::string>(std::string& save, std::string& log)> wound;
+        /// How many of the log's flushes are whole.
+        int flushesKept = -1;
+    };
+    const auto zeroPage = [](std::string& save, int page) {
+        const int pageSize = pageSizeOf(save);
+        save = withZeroed(save, std::size_t(page - 1) * pageSize, pageSize);
+    };
+    const Case cases[] = {
+        {"the root zeroed, the leaves' newest copies in the log", 1,
+         [&](std::string& save, std::string&) {
+             zeroPage(save, kRoot);
+             return std::set<std::string>{};
+         }},
+        {"the root zeroed, four flushes in the log", 4,
+         [&](std::string& save, std::string&) {
+             zeroPage(save, kRoot);
+             return std::set<std::string>{};
+         }},
+        {"the root zeroed, the log cut inside its last flush", 4,
+         [&](std::string& save, std::string& log) {
+             zeroPage(save, kRoot);
+             log.resize(log.size() - kFrame - pageSizeOf(save));
+             return std::set<std::string>{};
+         },
+         3},
+        {"a leaf zeroed, and a leaf of the log's first flush damaged", 4,
+         [&](std::string& save, std::string& log) {
+             zeroPage(save, kFirstLeaf);
+             // The first frame of a leaf, which later flushes wrote again. SQLite reads no frame from there on.
+             const std::size_t frameSize = kFrame + pageSizeOf(save);
+             std::size_t frame = 32;
+             while (log[frame + kFrame] != 0x0D) frame += frameSize;
+             bool writtenAgain = false;
+             for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
+                 writtenAgain |= log.compare(later, 4, log, frame, 4) == 0;
+             }
+             EXPECT_TRUE(writtenAgain);
+             log[frame + kFrame + 1000] ^= 0x20;
+             return std::set<std::string>{};
+         }},
+        {"page 1's first 16 bytes zeroed", 0,
+         [](std::string& save, std::string&) {
+             save = withZeroed(save, 0, 16);
+             return std::set<std::string>{};
+         }},
+        {"page 1's last 512 bytes zeroed", 0,
+         [](std::string& save, std::string&) {
+             save = withZeroed(save, pageSizeOf(save) - 512, 512);
+             return std::set<std::string>{};
+         }},
+        {"the page size doubled", 0,
+         [](std::string& save, std::string&) {
+             save[16] = 0x20;
+             return std::set<std::string>{};
+         }},
+        {"the page size no power of two", 0,
+         [](std::string& save, std::string&) {
+             save[17] = 0x34;
+             return std::set<std::string>{};
+         }},
+        {"two damaged cells on one leaf", 0,
+         [&](std::string& save, std::string&) {
+             std::set<std::string> damaged;
+             for (const int cell : {10, 100}) {
+                 damaged.insert(keyOf(save, kFirstLeaf, cell));
+                 save[cellOf(save, kFirstLeaf, cell)] = 0x7f;
+             }
+             return damaged;
+         }},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        makeSave(damage.flushesInLog);
+        std::string damagedSave = save;
+        std::string damagedLog = log;
+        const std::set<std::string> damagedCells = damage.wound(damagedSave, damagedLog);
+        put(damagedSave, damagedLog);
+        const int reports = logged.count("the save is damaged");
+
+        saved.open(path);
+        const Values& newest = newestAfter[damage.flushesKept < 0 ? damage.flushesInLog : damage.flushesKept];
+        int kept = 0;
+        for (const auto& [key, value] : newest) {
+            const auto text = saved.text(key);
+            if (!damagedCells.contains(key) || text) {
+                EXPECT_EQ(text, value) << key;
+            }
+            kept += text == value;
+        }
+        EXPECT_GE(kept, newest.size() - damagedCells.size());
+        if (!newest.contains(kErased)) {
+            EXPECT_EQ(saved.text(kErased), std::nullopt);
+        }
+        saved.close();
+        EXPECT_EQ(files::readText(path + ".damaged"), damagedSave);
+        EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
+    }
+}
+
+TEST_F(DamagedSaveTest, ALongValueComesBackOnlyWithAllOfItsOverflowPages) {
+    std::string longValue;
+    for (int digit = 0; longValue.size() < 10000; ++digit) longValue += std::to_string(digit);
+    saved.open(path);
+    saved.setText("long", longValue);
+    saved.set(kCheese, 12);
+    saved.close();
+    const std::string whole = files::readText(path).value();
+    const int pageSize = pageSizeOf(whole);
+    // The table's one leaf, its index, then the pages that the long value runs on in.
+    ASSERT_EQ(whole.size() / pageSize, 5);
+    const struct {
+        const char* damage;
+        std::string save;
+        std::optional<std::string> comesBack;
+    } cases[] = {
+        {"the schema's row zeroed", withZeroed(whole, pageSize - 512, 512), longValue},
+        {"an overflow page zeroed", withZeroed(withZeroed(whole, pageSize - 512, 512), 3 * pageSize, pageSize),
+         std::nullopt},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        put(damage.save, "");
+        saved.open(path);
+        EXPECT_EQ(saved.text("long"), damage.comesBack);
+        EXPECT_EQ(saved.get(kCheese), 12);
+        saved.close();
+    }
+}
+
+TEST_F(DamagedSaveTest, RowsOfAnotherProgramsTableAreNotTaken) {
+    makeSave(0);
+    sqlite3* other = nullptr;
+    sqlite3_open(path.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE notes(name TEXT, text); INSERT INTO notes VALUES('intruder', 'x')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string withNotes = files::readText(path).value();
+    const int pageSize = pageSizeOf(withNotes);
+    // The root of our table, which leads to its leaves.
+    put(withZeroed(withNotes, pageSize, pageSize), "");
+
+    saved.open(path);
+    EXPECT_EQ(saved.text("intruder"), std::nullopt);
+    for (const auto& [key, value] : newestAfter[0]) EXPECT_EQ(saved.text(key), value) << key;
+}
+
+/// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
+/// text that the bytes still hold as the game wrote it.
+std::string wounded(std::string bytes, std::mt19937& chance) {
+    const auto below = [&](std::size_t limit) { return limit == 0 ? 0 : chance() % limit; };
+    const int pageSize = 4096;
+    for (auto wounds = 1 + below(4); wounds > 0 && !bytes.empty(); --wounds) {
+        const std::size_t at = below(bytes.size());
+        switch (below(4)) {
+            case 0: bytes = withZeroed(bytes, at, std::min<std::size_t>(bytes.size() - at, 1 + below(600))); break;
+            case 1: bytes.resize(at); break;
+            case 2: {
+                const std::size_t from = below(bytes.size() / pageSize) * pageSize;
+                const std::size_t to = below(bytes.size() / pageSize) * pageSize;
+                if (from + pageSize <= bytes.size() && to + pageSize <= bytes.size()) {
+                    bytes.replace(to, pageSize, bytes.substr(from, pageSize));
+                }
+                break;
+            }
+            default:
+                for (auto flips = 1 + below(8); flips > 0; --flips) {
+                    const std::size_t flip = below(bytes.size());
+                    const char byte = bytes[flip];
+                    if (!std::isalnum(static_cast<unsigned char>(byte)) && byte != '-') {
+                        bytes[flip] = static_cast<char>(byte ^ (1 + below(255)));
+                    }
+                }
+        }
+    }
+    return bytes;
+}
+
+TEST_F(DamagedSaveTest, ADamagedSaveGivesNoValueThatItNeverHeld) {
+    makeSave(4);
+    std::mt19937 chance(7);
+    int salvaged = 0;
+    for (int round = 0; round < damageRounds(100); ++round) {
+        const auto damage = chance() % 3;
+        put(damage == 1 ? save : wounded(save, chance), damage == 0 ? log : wounded(log, chance));
+        const int reports = logged.count("the save is damaged");
+        saved.open(path);
+        saved.close();
+        salvaged += logged.count("the save is damaged") - reports;
+
+        sqlite3* kept = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &kept, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(kept, "SELECT key, value FROM kv", -1, &rows, nullptr);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            const std::string value = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+            EXPECT_TRUE(held[key].contains(value)) << round << ": " << key << " = " << value;
+        }
+        sqlite3_finalize(rows);
+        sqlite3_close(kept);
+    }
+    EXPECT_GT(salvaged, 0);
+}
+
+}  // namespace
+}  // namespace mippo
