@@ -338,9 +338,15 @@ const Shuffle kShuffles[] = {
     {"TvLessonEmpty", kTvLesson, everyCell("-")},
     {"BoxLessonAllHoles", kBoxLesson, everyCell("Hole")},
     {"TableLessonAllHoles", kTableLesson, everyCell("Hole")},
+    // A cheese cell makes what its entity names, here something that only a tap gets past.
+    {"BoxesForCheese", kStages,
+     [](const std::string& stages) {
+         return std::regex_replace(stages, std::regex(R"(<obstacle tag="\*"[^>]*>)"),
+                                   R"(<obstacle tag="*" entity="RunnerObstacleBox" destructible="true"/>)");
+     }},
 };
 
-/// The move that the hand shows, made as a player would: a tap lands on the nearest obstacle ahead.
+/// The move that the hand shows, made as a player would: a tap lands on the nearest obstacle ahead that it breaks.
 RunnerMove moveOf(HintHand::Gesture gesture) {
     using enum HintHand::Gesture;
     switch (gesture) {
@@ -355,7 +361,7 @@ const RunnerObstacle* nearestAhead() {
     const RunnerObstacle* nearest = nullptr;
     for (const auto& child : RunnerObstaclesManager::_instance->children()) {
         const auto* obstacle = static_cast<const RunnerObstacle*>(child.get());
-        if (obstacle->IsBonus() || obstacle->IsDead() || !obstacle->collisionSprite()) continue;
+        if (!obstacle->breaksOnTap() || obstacle->IsDead() || obstacle->wasHit) continue;
         if (obstacle->worldPosition.x < 0) continue;
         if (!nearest || obstacle->worldPosition.x < nearest->worldPosition.x) nearest = obstacle;
     }

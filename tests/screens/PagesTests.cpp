@@ -60,6 +60,9 @@ TEST_F(Pages, TheLevelListOpensOnTheLastLevelAndTurnsByArrowsAndSwipes) {
     driver.drag(0.05f, {{600, 40}, {500, 40}});
     press("button_right");
     EXPECT_TRUE(shows("3 / 18"));
+    // Straight down, it goes nowhere across, which counts as rightwards.
+    driver.drag(0.2f, {{500, 600}, {500, 400}});
+    EXPECT_TRUE(shows("2 / 18"));
     for (int swipes = 0; swipes < 3; ++swipes) driver.drag(0.2f, {{500, 600}, {520, 600}});
     EXPECT_TRUE(shows("1 / 18"));
 
@@ -75,7 +78,8 @@ TEST_F(Pages, ThePagerAndTheLevelListTimeAFlickFromTheFingersLastMotion) {
     struct Case {
         std::string_view name;
         std::vector<Leg> legs;
-        /// A stroke of 200 points in a fifth of a second glides 100 more on the pager, and turns the list a page.
+        /// A stroke of 200 points in a fifth of a second glides 100 more on the pager. The list turns a page for a
+        /// stroke of more than a tenth of a second, also one that ends in a rest, since it does not follow the finger.
         float pagerStrokes;
         int listPages;
     };
@@ -84,7 +88,8 @@ TEST_F(Pages, ThePagerAndTheLevelListTimeAFlickFromTheFingersLastMotion) {
         {"after a rest", {{0, 0.6f}, {1, 0.2f}}, 1.5f, 1},
         {"briefly", {{0.25f, 0.05f}}, 0.75f, 0},
         {"briefly after a rest", {{0, 0.6f}, {0.25f, 0.05f}}, 0.75f, 0},
-        {"and then a rest", {{1, 0.2f}, {0, 0.3f}}, 1, 0},
+        {"and then a rest", {{1, 0.2f}, {0, 0.3f}}, 1, 1},
+        {"briefly and then a rest", {{0.25f, 0.05f}, {0, 0.3f}}, 0.25f, 1},
         {"slowly after a rest", {{0, 0.6f}, {1, 1}}, 1, 1},
     };
     const Vec2 stroke{-200, 0};

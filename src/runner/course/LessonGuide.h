@@ -20,7 +20,7 @@ public:
     /// Freezes the run when the obstacle is near enough for the move that it teaches: once for each, and not
     /// before the last one in its plane is out of the way. One that no gesture gets past is let by. True if it did.
     bool stopBefore(RunnerObstacle& obstacle, Sprite& body, Plane plane, RunnerVod& hero);
-    /// Whether a tap may break an obstacle now. A freeze for a tap ends with it.
+    /// Whether a tap may break an obstacle of the main list now. A freeze for a tap ends with any that it breaks.
     bool acceptsTap();
 
 private:

@@ -143,7 +143,10 @@ void RunnerObstaclesManager::OnEventCallback(RunnerGameEvent* event) {
     const Vec2 tap = RunnerVod::getInstance()->tapPosition;
     for (const Obstacles* list : allLists()) {
         for (RunnerObstacle* obstacle : *list) {
-            if (isTappedAt(*obstacle, tap) && (list != &mainList_ || guide_.acceptsTap())) obstacle->Hit();
+            if (!isTappedAt(*obstacle, tap)) continue;
+            // Asked whatever the list, since breaking anything ends a lesson's wait for a tap; a cheese cell may
+            // make a box. Only the obstacles of the main list are held back before the first lesson's tap.
+            if (guide_.acceptsTap() || list != &mainList_) obstacle->Hit();
         }
     }
 }

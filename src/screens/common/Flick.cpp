@@ -39,9 +39,13 @@ void Flick::move(const Touch& touch) {
 }
 
 std::optional<Flick::Motion> Flick::end(const Touch& touch) const {
-    const double now = device().monotonicSeconds();
-    const double seconds = now - originTime_;
-    if (!moved_ || seconds <= 0 || hasRested(now)) return std::nullopt;
+    if (hasRested(device().monotonicSeconds())) return std::nullopt;
+    return lastMotion(touch);
+}
+
+std::optional<Flick::Motion> Flick::lastMotion(const Touch& touch) const {
+    const double seconds = device().monotonicSeconds() - originTime_;
+    if (!moved_ || seconds <= 0) return std::nullopt;
     return Motion{.distance = along(touch.location) - origin_, .seconds = seconds};
 }
 

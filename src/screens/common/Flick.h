@@ -25,6 +25,8 @@ public:
     void move(const Touch& touch);
     /// The flick of a finger lifted at `touch`; none when it never moved or came to rest first.
     std::optional<Motion> end(const Touch& touch) const;
+    /// The finger's last motion up to `touch`, also when it has come to rest since; none when it never moved.
+    std::optional<Motion> lastMotion(const Touch& touch) const;
 
 private:
     Vec2 along(Vec2 point) const { return {point.x * axes_.x, point.y * axes_.y}; }

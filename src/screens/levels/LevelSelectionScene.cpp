@@ -161,7 +161,8 @@ void LevelSelectionScene::menuPressed(Button button) {
 
 void LevelSelectionScene::onSwipeEnded(const Touch& touch) {
     constexpr float kShortestSwipe = 0.1f;
-    const auto motion = flick_.end(touch);
+    // The pages do not follow the finger, so a swipe that ends in a rest still turns one.
+    const auto motion = flick_.lastMotion(touch);
     if (!motion || motion->seconds <= kShortestSwipe) return;
     const bool forwards = motion->distance.x < 0;
     if ((forwards ? rightButton : leftButton)->isVisible()) menuPressed(forwards ? Button::Right : Button::Left);
