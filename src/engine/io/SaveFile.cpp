@@ -333,11 +333,13 @@ int SaveFile::tryToLoad(Values& values) {
     if (result == SQLITE_OK) result = checkIntegrity();
     if (result == SQLITE_OK) result = execute(kMakeTable);
     if (result == SQLITE_OK) return readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL");
+    if (result != SQLITE_READONLY) return result;
     // A save in write-ahead mode is read only with an index beside it, which a folder that cannot be written has no
-    // room for. With no log to index the save holds all there is, and is read as it is; a log or journal that holds
-    // anything would be passed over so.
+    // room for. With no log to index the save holds all there is, and is read as it is. A log or journal that holds
+    // anything would be passed over so; it would have to be played into the save, which cannot be done here, so the
+    // save cannot be read.
     const bool heldBeside = holdsBytes(path_ + "-wal") || holdsBytes(path_ + "-journal");
-    return result == SQLITE_READONLY && !heldBeside ? readAsItIs(path_, values) : result;
+    return heldBeside ? SQLITE_READONLY_ROLLBACK : readAsItIs(path_, values);
 }
 
 /// Reads a save where nothing can be written, leaving it as it is: SQLITE_READONLY once its values are read.
