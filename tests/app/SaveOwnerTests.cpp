@@ -476,6 +476,19 @@ const UngivenProgress kUngivenProgress[] = {
     {"a save whose journal holds a write that was cut short",
      {{"", "cut short"}, {"-journal", "the journal of the cut"}},
      "SAVE cannot be read (attempt to write a readonly database)"},
+    // A launch that was replacing a damaged save was killed: the salvage is all that is left of the progress.
+    {"the salvage of a damaged save that is aside, which the player may not read",
+     {{".damaged", "beyond reading"}, {".salvage", "whole"}},
+     "SAVE.salvage cannot be read (Permission denied)",
+     ".salvage"},
+    {"the same in a folder that every player may write",
+     {{".damaged", "beyond reading"}, {".salvage", "whole"}, {".lock", ""}},
+     "SAVE.salvage cannot be read (Permission denied)",
+     ".salvage",
+     true},
+    {"the damaged salvage of a damaged save that is aside",
+     {{".damaged", "beyond reading"}, {".salvage", "beyond reading"}},
+     "SAVE.salvage cannot be read (file is not a database)"},
 };
 
 // Files that hold progress but cannot give it, where nothing can be written beside them or they cannot be read, end

@@ -269,6 +269,10 @@ Store::Opening SaveFile::load(Values& values) {
     if (const auto refused = takeOwnership()) return *refused;
 
     const std::optional<int> resumed = finishReplacing(values);
+    if (!failure_.empty()) {
+        disconnect();
+        return Store::Opening::Unreadable;
+    }
     int result = resumed ? *resumed : tryToLoad(values);
     Values salvaged;
     const bool damaged = resumed || meansDamage(result);
@@ -441,7 +445,8 @@ int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     return result;
 }
 
-/// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one.
+/// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one. A
+/// salvage that cannot be had where it is all that is left of the progress is refused, and the failure says why.
 std::optional<int> SaveFile::finishReplacing(Values& values) {
     // The damaged save is still in place, and is salvaged again.
     removeWithJournal(path_ + kSalvageBeingWritten);
@@ -462,6 +467,14 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         }
         disconnectLeavingTheLog();
     }
+    // The salvage is to be the save: one that the player may not open is refused as a save would be, before anything
+    // is moved.
+    if (const int salvage = ::open((path_ + kSalvage).c_str(), O_RDONLY | O_CLOEXEC); salvage >= 0) {
+        ::close(salvage);
+    } else {
+        failure_ = path_ + kSalvage + " cannot be read (" + said(errno) + ")";
+        return std::nullopt;
+    }
     const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
                              return fs::exists(path_ + suffix, error);
                          });
@@ -479,9 +492,12 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         if (!fs::exists(path_ + kSalvage, error)) return result;
     }
     // Where nothing can be renamed, as in a folder that has become read-only since, the salvage is played on as it is.
-    if (readAsItIs(path_ + kSalvage, values) == SQLITE_READONLY) return SQLITE_READONLY;
-    disconnect();
+    const int result = readAsItIs(path_ + kSalvage, values);
+    if (result == SQLITE_READONLY) return result;
     values.clear();
+    // With the damaged save moved aside, the salvage is all that is left of the progress.
+    if (!fs::exists(path_, error)) failure_ = path_ + kSalvage + " cannot be read (" + reasonFor(result) + ")";
+    disconnect();
     return std::nullopt;
 }
 
