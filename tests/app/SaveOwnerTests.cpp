@@ -370,6 +370,15 @@ std::map<std::string_view, std::string> savesOfProgress(const std::string& made)
         {"in write-ahead mode", inWriteAheadMode(whole)},
         {"damaged, in write-ahead mode", inWriteAheadMode(withPageZeroed(whole, whole.size() / pageSize / 2))},
     };
+    // As a game that is killed leaves it: its last flush in the log, which the index beside it points to.
+    Store playing;
+    playing.open(made);
+    playing.setText("bulk0", "played");
+    playing.flush();
+    saves["killed in write-ahead mode"] = files::readText(made).value();
+    saves["its log"] = files::readText(made + "-wal").value();
+    saves["its index"] = files::readText(made + "-shm").value();
+    playing.close();
     // A write that spills into the save before it ends, as it is left when the writer is killed: the save holds part
     // of it, and its journal what that part replaced.
     const Locker writer(made);
@@ -396,10 +405,12 @@ void fill(const std::string& save, const SaveFiles& files, std::map<std::string_
     }
 }
 
-/// The files in the folder, each with the size and a digest of what it holds, if it can be read.
+/// The files in the folder, each with the size and a digest of what it holds, if it can be read. The index beside a
+/// save in write-ahead mode is SQLite's own, which whoever reads the save may change.
 std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> contentsOf(const std::string& folder) {
     std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().string().ends_with("-shm")) continue;
         if (const auto bytes = files::readText(entry.path().string())) {
             found[entry.path()] = {{bytes->size(), std::hash<std::string>{}(*bytes)}};
         } else {
@@ -429,12 +440,16 @@ const UnwritableFolder kUnwritableFolders[] = {
      {{"", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
     {"the salvage of a damaged save that is aside",
      {{".damaged", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
+    // A lock file cannot be made in the folder, so another copy may be playing on the save as well, even where the
+    // files left by a game that was killed could be written.
+    {"a save in write-ahead mode left by a game that was killed, with no lock file",
+     {{"", "killed in write-ahead mode"}, {"-wal", "its log"}, {"-shm", "its index"}}},
 };
 
 // Nothing can be made or renamed in the folder, but what its files hold is played on, and they are left as they were.
 TEST_F(SaveOwnerTest, AFolderThatCannotBeWrittenIsPlayedOnWithWhatItsFilesHold) {
     auto saves = savesOfProgress(data.path("made/save.db"));
-    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\n");
+    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n");
 
     for (const UnwritableFolder& unwritable : kUnwritableFolders) {
         // The player's own files, and files that the player may read but not write.

@@ -207,7 +207,8 @@ public:
     Claim take(const std::string& lockFile) {
         const auto [lock, reason, missing] = openOrReplaceLock(lockFile);
         if (lock < 0) {
-            // A folder that has no room for the lock file has none for a save either.
+            // A folder that has no room for the lock file has none for a save either, and one that is there is only
+            // read.
             if (missing && meansNoRoom(reason)) return {};
             return {Store::Opening::Unlockable, -1,
                     lockFile + " cannot be used as the save's lock (" + said(reason) + ")"};
@@ -330,7 +331,9 @@ std::optional<Store::Opening> SaveFile::takeOwnership() {
 
 int SaveFile::tryToLoad(Values& values) {
     values.clear();
-    int result = sqlite3_open(path_.c_str(), &database_);
+    // Without the lock another copy may be playing on the save too, so this one only reads it.
+    const int access = ownerLock_ >= 0 ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int result = sqlite3_open_v2(path_.c_str(), &database_, access, nullptr);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     result = execute(syncs_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
