@@ -346,11 +346,86 @@ TEST_F(SaveOwnerTest, ASaveThatReadsButCannotBeWrittenIsPlayedOnOnceThePlayerIsT
     EXPECT_EQ(files::readText(save), before);
 }
 
+/// Saves of 22377 cheese and 4321 diamonds, whole or spoilt in some way, by what they are.
+std::map<std::string_view, std::string> savesOfProgress(const std::string& made) {
+    Store before;
+    before.open(made);
+    before.set(keys::kCheese, 22377);
+    before.set(keys::kDiamonds, 4321);
+    // Enough that the save has pages to spare for damage.
+    for (int key = 0; key < 300; ++key) before.setText("bulk" + std::to_string(key), std::string(200, 'b'));
+    before.close();
+    const std::string whole = files::readText(made).value();
+    const int pageSize = static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
+    const auto withPageZeroed = [&](std::string save, std::size_t page) {
+        return save.replace((page - 1) * pageSize, pageSize, pageSize, '\0');
+    };
+    const auto inWriteAheadMode = [](std::string save) {
+        save[18] = save[19] = 2;
+        return save;
+    };
+    std::map<std::string_view, std::string> saves{
+        {"whole", whole},
+        {"beyond reading", withPageZeroed(whole, 1)},
+        {"in write-ahead mode", inWriteAheadMode(whole)},
+        {"damaged, in write-ahead mode", inWriteAheadMode(withPageZeroed(whole, whole.size() / pageSize / 2))},
+    };
+    // As a game that is killed leaves it: its last flush in the log, which the index beside it points to.
+    Store playing;
+    playing.open(made);
+    playing.setText("bulk0", "played");
+    playing.flush();
+    saves["killed in write-ahead mode"] = files::readText(made).value();
+    saves["its log"] = files::readText(made + "-wal").value();
+    saves["its index"] = files::readText(made + "-shm").value();
+    playing.close();
+    // A write that spills into the save before it ends, as it is left when the writer is killed: the save holds part
+    // of it, and its journal what that part replaced.
+    const Locker writer(made);
+    EXPECT_EQ(writer.run("PRAGMA cache_size = 1"), SQLITE_OK);
+    EXPECT_EQ(writer.run("BEGIN"), SQLITE_OK);
+    EXPECT_EQ(writer.run("UPDATE kv SET value = '99999' || value"), SQLITE_OK);
+    saves["cut short"] = files::readText(made).value();
+    saves["the journal of the cut"] = files::readText(made + "-journal").value();
+    EXPECT_EQ(writer.run("ROLLBACK"), SQLITE_OK);
+    return saves;
+}
+
+/// The files in a folder, by what follows the save's name, and what each holds: one of the saves that the test makes,
+/// by what it is, or else these bytes.
+using SaveFiles = std::vector<std::pair<std::string, std::string_view>>;
+
+/// Empties the save's folder and puts these files in it, made by whoever runs the test.
+void fill(const std::string& save, const SaveFiles& files, std::map<std::string_view, std::string>& saves) {
+    const fs::path folder = fs::path(save).parent_path();
+    fs::permissions(folder, fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
+    for (const auto& [suffix, content] : files) {
+        std::ofstream(save + suffix) << (saves.contains(content) ? saves[content] : std::string(content));
+    }
+}
+
+/// The files in the folder, each with the size and a digest of what it holds, if it can be read. The index beside a
+/// save in write-ahead mode is SQLite's own, which whoever reads the save may change.
+std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> contentsOf(const std::string& folder) {
+    std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().string().ends_with("-shm")) continue;
+        if (const auto bytes = files::readText(entry.path().string())) {
+            found[entry.path()] = {{bytes->size(), std::hash<std::string>{}(*bytes)}};
+        } else {
+            found[entry.path()] = std::nullopt;
+        }
+    }
+    return found;
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+
 struct UnwritableFolder {
     const char* name;
-    /// The files in the folder, by what follows the save's name, and what each holds: one of the saves that the test
-    /// makes, by its name there, or else these bytes.
-    std::vector<std::pair<std::string, std::string_view>> files;
+    SaveFiles files;
     /// Why progress cannot be saved.
     std::string_view reason = "attempt to write a readonly database";
 };
@@ -365,63 +440,91 @@ const UnwritableFolder kUnwritableFolders[] = {
      {{"", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
     {"the salvage of a damaged save that is aside",
      {{".damaged", "beyond reading"}, {".damaged-wal", "not a log that can be read back"}, {".salvage", "whole"}}},
+    // A lock file cannot be made in the folder, so another copy may be playing on the save as well, even where the
+    // files left by a game that was killed could be written.
+    {"a save in write-ahead mode left by a game that was killed, with no lock file",
+     {{"", "killed in write-ahead mode"}, {"-wal", "its log"}, {"-shm", "its index"}}},
 };
 
 // Nothing can be made or renamed in the folder, but what its files hold is played on, and they are left as they were.
 TEST_F(SaveOwnerTest, AFolderThatCannotBeWrittenIsPlayedOnWithWhatItsFilesHold) {
-    Store before;
-    before.open(data.path("made/save.db"));
-    before.set(keys::kCheese, 22377);
-    before.set(keys::kDiamonds, 4321);
-    // Enough that the save has pages to spare for damage.
-    for (int key = 0; key < 300; ++key) before.setText("bulk" + std::to_string(key), std::string(200, 'b'));
-    before.close();
-    const std::string whole = files::readText(data.path("made/save.db")).value();
-    const int pageSize = static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
-    const auto withPageZeroed = [&](std::string save, std::size_t page) {
-        return save.replace((page - 1) * pageSize, pageSize, pageSize, '\0');
-    };
-    const auto inWriteAheadMode = [](std::string save) {
-        save[18] = save[19] = 2;
-        return save;
-    };
-    std::map<std::string_view, std::string> made{
-        {"whole", whole},
-        {"beyond reading", withPageZeroed(whole, 1)},
-        {"in write-ahead mode", inWriteAheadMode(whole)},
-        {"damaged, in write-ahead mode", inWriteAheadMode(withPageZeroed(whole, whole.size() / pageSize / 2))},
-    };
-    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\n");
-    const auto contents = [this] {
-        std::map<std::string, std::optional<std::string>> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            found[entry.path()] = files::readText(entry.path().string());
-        }
-        return found;
-    };
+    auto saves = savesOfProgress(data.path("made/save.db"));
+    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n");
 
     for (const UnwritableFolder& unwritable : kUnwritableFolders) {
         // The player's own files, and files that the player may read but not write.
         for (const bool players : {true, false}) {
             SCOPED_TRACE(std::string(unwritable.name) + (players ? ", the player's" : ", read-only"));
-            fs::permissions(folder, fs::perms::all);
-            for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry);
-            for (const auto& [suffix, content] : unwritable.files) {
-                std::ofstream(save + suffix) << (made.contains(content) ? made[content] : std::string(content));
+            fill(save, unwritable.files, saves);
+            for (const auto& file : unwritable.files) {
                 if (players && geteuid() == 0) {
-                    ASSERT_EQ(chown((save + suffix).c_str(), 65534, 65534), 0);
+                    ASSERT_EQ(chown((save + file.first).c_str(), 65534, 65534), 0);
                 }
             }
-            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-            const auto left = contents();
+            fs::permissions(folder, kReadOnly);
+            const auto left = contentsOf(folder);
 
             Process playtest(asPlayer(builtFile("playtest") + " --save '" + folder + "' run " + script));
             EXPECT_EQ(playtest.waitForExit(), 0);
             EXPECT_EQ(playtest.output(), save + ": progress cannot be saved (" + std::string(unwritable.reason) +
                                              ")\nsaved_my_coins=22377\nsaved_my_crystals=4321\n");
-            EXPECT_EQ(contents(), left);
+            EXPECT_EQ(contentsOf(folder), left);
         }
+    }
+    fs::permissions(folder, fs::perms::all);
+}
+
+struct UngivenProgress {
+    const char* name;
+    /// All of them the player may read, but not write.
+    SaveFiles files;
+    /// After "playtest: ", with "SAVE" for the save's path.
+    std::string_view reason;
+    /// The one of them that the player may not read, if any.
+    std::string_view unreadable = {};
+    /// Whether every player may write in the folder, as in one that they share.
+    bool shared = false;
+};
+
+const UngivenProgress kUngivenProgress[] = {
+    // Its journal would have to be played back into the save first.
+    {"a save whose journal holds a write that was cut short",
+     {{"", "cut short"}, {"-journal", "the journal of the cut"}},
+     "SAVE cannot be read (attempt to write a readonly database)"},
+    // A launch that was replacing a damaged save was killed: the salvage is all that is left of the progress.
+    {"the salvage of a damaged save that is aside, which the player may not read",
+     {{".damaged", "beyond reading"}, {".salvage", "whole"}},
+     "SAVE.salvage cannot be read (Permission denied)",
+     ".salvage"},
+    {"the same in a folder that every player may write",
+     {{".damaged", "beyond reading"}, {".salvage", "whole"}, {".lock", ""}},
+     "SAVE.salvage cannot be read (Permission denied)",
+     ".salvage",
+     true},
+    {"the damaged salvage of a damaged save that is aside",
+     {{".damaged", "beyond reading"}, {".salvage", "beyond reading"}},
+     "SAVE.salvage cannot be read (file is not a database)"},
+};
+
+// Files that hold progress but cannot give it, where nothing can be written beside them or they cannot be read, end
+// the launch as a save that cannot be read does, and are left as they were: a fresh game would pass for the player's.
+TEST_F(SaveOwnerTest, ProgressThatItsFilesCannotGiveEndsTheLaunchAndIsLeftAsItWas) {
+    auto saves = savesOfProgress(data.path("made/save.db"));
+    for (const UngivenProgress& ungiven : kUngivenProgress) {
+        SCOPED_TRACE(ungiven.name);
+        fill(save, ungiven.files, saves);
+        if (!ungiven.unreadable.empty()) {
+            fs::permissions(save + std::string(ungiven.unreadable), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        fs::permissions(folder, ungiven.shared ? fs::perms::all : kReadOnly);
+        const auto left = contentsOf(folder);
+        std::string reason(ungiven.reason);
+        reason.replace(reason.find("SAVE"), 4, save);
+
+        Process playtest(playtestOnTheSave());
+        EXPECT_EQ(playtest.waitForExit(), 1);
+        EXPECT_EQ(playtest.output(), "playtest: " + reason + "\n");
+        EXPECT_EQ(contentsOf(folder), left);
     }
     fs::permissions(folder, fs::perms::all);
 }

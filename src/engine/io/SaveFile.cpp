@@ -207,7 +207,8 @@ public:
     Claim take(const std::string& lockFile) {
         const auto [lock, reason, missing] = openOrReplaceLock(lockFile);
         if (lock < 0) {
-            // A folder that has no room for the lock file has none for a save either.
+            // A folder that has no room for the lock file has none for a save either, and one that is there is only
+            // read.
             if (missing && meansNoRoom(reason)) return {};
             return {Store::Opening::Unlockable, -1,
                     lockFile + " cannot be used as the save's lock (" + said(reason) + ")"};
@@ -269,6 +270,10 @@ Store::Opening SaveFile::load(Values& values) {
     if (const auto refused = takeOwnership()) return *refused;
 
     const std::optional<int> resumed = finishReplacing(values);
+    if (!failure_.empty()) {
+        disconnect();
+        return Store::Opening::Unreadable;
+    }
     int result = resumed ? *resumed : tryToLoad(values);
     Values salvaged;
     const bool damaged = resumed || meansDamage(result);
@@ -326,18 +331,22 @@ std::optional<Store::Opening> SaveFile::takeOwnership() {
 
 int SaveFile::tryToLoad(Values& values) {
     values.clear();
-    int result = sqlite3_open(path_.c_str(), &database_);
+    // Without the lock another copy may be playing on the save too, so this one only reads it.
+    const int access = ownerLock_ >= 0 ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int result = sqlite3_open_v2(path_.c_str(), &database_, access, nullptr);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     result = execute(syncs_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     if (result == SQLITE_OK) result = checkIntegrity();
     if (result == SQLITE_OK) result = execute(kMakeTable);
     if (result == SQLITE_OK) return readRows(values, "SELECT key, value FROM kv WHERE value IS NOT NULL");
+    if (result != SQLITE_READONLY) return result;
     // A save in write-ahead mode is read only with an index beside it, which a folder that cannot be written has no
-    // room for. With no log to index the save holds all there is, and is read as it is; a log or journal that holds
-    // anything would be passed over so.
+    // room for. With no log to index the save holds all there is, and is read as it is. A log or journal that holds
+    // anything would be passed over so; it would have to be played into the save, which cannot be done here, so the
+    // save cannot be read.
     const bool heldBeside = holdsBytes(path_ + "-wal") || holdsBytes(path_ + "-journal");
-    return result == SQLITE_READONLY && !heldBeside ? readAsItIs(path_, values) : result;
+    return heldBeside ? SQLITE_READONLY_ROLLBACK : readAsItIs(path_, values);
 }
 
 /// Reads a save where nothing can be written, leaving it as it is: SQLITE_READONLY once its values are read.
@@ -439,7 +448,8 @@ int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     return result;
 }
 
-/// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one.
+/// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one. A
+/// salvage that cannot be had where it is all that is left of the progress is refused, and the failure says why.
 std::optional<int> SaveFile::finishReplacing(Values& values) {
     // The damaged save is still in place, and is salvaged again.
     removeWithJournal(path_ + kSalvageBeingWritten);
@@ -460,6 +470,14 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         }
         disconnectLeavingTheLog();
     }
+    // The salvage is to be the save: one that the player may not open is refused as a save would be, before anything
+    // is moved.
+    if (const int salvage = ::open((path_ + kSalvage).c_str(), O_RDONLY | O_CLOEXEC); salvage >= 0) {
+        ::close(salvage);
+    } else {
+        failure_ = path_ + kSalvage + " cannot be read (" + said(errno) + ")";
+        return std::nullopt;
+    }
     const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
                              return fs::exists(path_ + suffix, error);
                          });
@@ -477,9 +495,12 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         if (!fs::exists(path_ + kSalvage, error)) return result;
     }
     // Where nothing can be renamed, as in a folder that has become read-only since, the salvage is played on as it is.
-    if (readAsItIs(path_ + kSalvage, values) == SQLITE_READONLY) return SQLITE_READONLY;
-    disconnect();
+    const int result = readAsItIs(path_ + kSalvage, values);
+    if (result == SQLITE_READONLY) return result;
     values.clear();
+    // With the damaged save moved aside, the salvage is all that is left of the progress.
+    if (!fs::exists(path_, error)) failure_ = path_ + kSalvage + " cannot be read (" + reasonFor(result) + ")";
+    disconnect();
     return std::nullopt;
 }
 
