@@ -263,7 +263,15 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedRunnerData, testing::ValuesIn(kWounds),
                          [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(DamagedDataTest, AStagesFileWithoutAStageIsNamedOnce) {
-    replace(kStages, std::regex_replace(packaged(kStages), std::regex(R"(<stage>[\s\S]*?</stage>)"), ""));
+    // Cut by hand: a regular expression over the whole file runs out of stack under the sanitizers.
+    std::string stages = packaged(kStages);
+    for (auto start = stages.find("<stage>"); start != std::string::npos; start = stages.find("<stage>", start)) {
+        const auto end = stages.find("</stage>", start);
+        ASSERT_NE(end, std::string::npos);
+        stages.erase(start, end + std::string_view("</stage>").size() - start);
+    }
+    ASSERT_NE(stages, packaged(kStages));
+    replace(kStages, stages);
     const LogCapture log;
     launch();
     EXPECT_TRUE(play(lesson::kTutorialBox, [&] { driver.step(); }));
