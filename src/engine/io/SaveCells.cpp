@@ -191,12 +191,20 @@ public:
         return copy == newestInLog_.end() ? 0 : copy->second.frame;
     }
 
+    /// Which flush wrote that copy: 0 for the file's, else how many flushes of the log end at or before it.
+    std::size_t flush(PageNumber number) const {
+        const auto copy = newestInLog_.find(number);
+        return copy == newestInLog_.end() ? 0 : copy->second.flush;
+    }
+
 private:
     struct Frame {
         PageNumber page = 0;
         std::uint32_t pagesAfterFlush = 0;
         bool whole = false;
         Bytes bytes;
+        /// Bears the log's salts: a frame of this log, though its bytes may be damaged.
+        bool ours = false;
     };
 
     // A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
@@ -215,22 +223,26 @@ private:
             Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), false, log.substr(at + kFrameHeader, size_)};
             const Sums sums = summed(frame.bytes, summed(header.substr(0, 8), stored, bigEndianWords), bigEndianWords);
             stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
-            frame.whole =
-                frame.page != 0 && Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts && sums == stored;
+            frame.ours = Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts;
+            frame.whole = frame.page != 0 && frame.ours && sums == stored;
             frames.push_back(frame);
             if (frame.whole && frame.pagesAfterFlush != 0) {
                 finished = frames.size();
                 count_ = frame.pagesAfterFlush;
             }
         }
+        // A flush ends at a frame that says so, even one whose bytes are damaged.
+        std::size_t flush = 1;
         for (std::size_t frame = 0; frame < finished; ++frame) {
-            if (frames[frame].whole) newestInLog_[frames[frame].page] = {frames[frame].bytes, frame + 1};
+            if (frames[frame].whole) newestInLog_[frames[frame].page] = {frames[frame].bytes, frame + 1, flush};
+            if (frames[frame].ours && frames[frame].pagesAfterFlush != 0) ++flush;
         }
     }
 
     struct Copy {
         Bytes bytes;
         std::size_t frame;
+        std::size_t flush;
     };
 
     Bytes save_;
@@ -256,7 +268,9 @@ private:
     std::vector<bool> in_;
 };
 
-/// The pages on the file's list of free pages, as far as it can be read. They may hold rows erased since.
+/// The pages on the file's list of free pages, as far as it can be read. They may hold rows erased since. Where the
+/// newest copy of a page of the list was passed over for damage, an older copy is read, which may still name pages
+/// that have been taken off the list since: a page that a later flush wrote than the copy that names it is not free.
 PageSet freePagesOf(const Pages& pages) {
     PageSet free(pages.count());
     // The list is a chain of trunk pages, each naming the next and some free pages.
@@ -267,7 +281,10 @@ PageSet freePagesOf(const Pages& pages) {
         const std::uint32_t listed = bigEndian(page, 4, 4);
         if (next > pages.count() || listed > (pages.usable() - 8) / 4) break;
         free.add(trunk);
-        for (std::uint32_t entry = 0; entry < listed; ++entry) free.add(bigEndian(page, 8 + 4 * entry, 4));
+        for (std::uint32_t entry = 0; entry < listed; ++entry) {
+            const PageNumber leaf = bigEndian(page, 8 + 4 * entry, 4);
+            if (pages.flush(leaf) <= pages.flush(trunk)) free.add(leaf);
+        }
         trunk = next;
     }
     return free;

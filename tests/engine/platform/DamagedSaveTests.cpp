@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -237,6 +238,54 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         EXPECT_EQ(files::readText(path + ".damaged"), damagedSave);
         EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
     }
+}
+
+TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheListsNewCopyIsDamaged) {
+    // Keys erased before the save was last closed leave free pages in it.
+    saved.open(path);
+    for (int key = 0; key < 2000; ++key) saved.setText(nameOf(key), valueOf(key, 0));
+    saved.flush();
+    for (int key = 500; key < 1500; ++key) saved.erase(nameOf(key));
+    saved.close();
+    const std::uint32_t trunk = bigEndian(files::readText(path).value(), 32, 4);
+    ASSERT_GT(trunk, 1u);
+    // Killed in play: the first flush puts new keys on pages taken off the free list, and two more follow it.
+    const pid_t game = fork();
+    if (game == 0) {
+        Store playing;
+        playing.open(path);
+        for (int key = 2000; key < 2300; ++key) playing.setText(nameOf(key), valueOf(key, 1));
+        for (int flush = 1; flush <= 3; ++flush) {
+            playing.set(kCheese, flush);
+            playing.flush();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::string save = files::readText(path).value();
+    std::string log = files::readText(path + "-wal").value();
+    const std::size_t frameSize = 24 + pageSizeOf(save);
+    // The list's page, as the first flush left it, which no later flush writes again.
+    std::size_t frame = 32;
+    while (frame + frameSize <= log.size() && bigEndian(log, frame, 4) != trunk) frame += frameSize;
+    ASSERT_LT(frame + frameSize, log.size());
+    log[frame + 24 + 1000] ^= 0x20;
+    // The table's root zeroed in the file, where the log holds newer copies of it, so that the save reads as damaged.
+    put(withZeroed(save, pageSizeOf(save), pageSizeOf(save)), log);
+
+    saved.open(path);
+    std::vector<std::string> lost;
+    for (int key = 0; key < 2300; ++key) {
+        if ((key < 500 || key >= 1500) && saved.text(nameOf(key)) != valueOf(key, key < 2000 ? 0 : 1)) {
+            lost.push_back(nameOf(key));
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_EQ(saved.get(kCheese), 3);
+    EXPECT_EQ(saved.text(nameOf(1000)), std::nullopt);
+    EXPECT_EQ(logged.count("the save is damaged"), 1);
 }
 
 TEST_F(DamagedSaveTest, ALongValueComesBackOnlyWithAllOfItsOverflowPages) {
