@@ -89,12 +89,12 @@ std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t us
         const std::uint32_t at = bigEndian(page, head + headLength + 2 * cell, 2);
         if (at >= tree.cellsFrom && at < usable) tree.cells.push_back(at);
     }
-    // Each free stretch names the next, further on.
+    // Each free stretch names the next, further on. One that runs past the next is damaged.
     for (std::size_t at = bigEndian(page, head + 1, 2); at != 0 && at >= tree.cellsFrom && at + 4 <= usable;) {
         const std::size_t length = bigEndian(page, at + 2, 2);
         if (length < 4 || at + length > usable) break;
-        tree.freeblocks.emplace_back(at, at + length);
         const std::size_t next = bigEndian(page, at, 2);
+        if (next == 0 || next >= at + length) tree.freeblocks.emplace_back(at, at + length);
         if (next <= at) break;
         at = next;
     }
@@ -329,7 +329,7 @@ void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, std
 
 /// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
-/// the rest of its record.
+/// the rest of its record. A free stretch that a cell runs across either end of is damaged, and is not one.
 std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free) {
     const Bytes page = pages.page(number);
     const auto tree = treePageOf(page, number, pages.usable());
@@ -340,12 +340,17 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
     const std::uint64_t leastOnLeaf = (pages.usable() - 12) * 32 / 255 - 23;
     const std::uint64_t perOverflowPage = pages.usable() - 4;
 
-    std::vector<std::optional<std::string>> records;
+    struct Cell {
+        std::size_t at = 0;
+        std::size_t end = 0;
+        std::size_t recordAt = 0;
+        std::uint64_t length = 0;
+        std::uint64_t onLeaf = 0;
+    };
+    std::vector<std::optional<Cell>> cells;
     for (const std::size_t at : tree->cells) {
-        if (at >= usable) {
-            records.emplace_back();
-            continue;
-        }
+        cells.emplace_back();
+        if (at >= usable) continue;
         std::uint64_t length = 0;
         std::uint64_t rowid = 0;
         const int lengthBytes = readVarint(page.substr(at, usable - at), length);
@@ -358,16 +363,31 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
             if (onLeaf > mostOnLeaf) onLeaf = leastOnLeaf;
         }
         const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
-        const bool overlapsFree = std::ranges::any_of(
-            tree->freeblocks, [&](const auto& stretch) { return stretch.first < cellEnd && at < stretch.second; });
-        if (rowidBytes == 0 || cellEnd > usable || overlapsFree || length > std::uint64_t{pages.count()} * usable) {
-            records.emplace_back();
+        if (rowidBytes == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) continue;
+        cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf};
+    }
+    const auto runsAcross = [&](std::size_t offset) {
+        return std::ranges::any_of(cells,
+                                   [&](const auto& cell) { return cell && cell->at < offset && offset < cell->end; });
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> freeStretches;
+    for (const auto& stretch : tree->freeblocks) {
+        if (!runsAcross(stretch.first) && !runsAcross(stretch.second)) freeStretches.push_back(stretch);
+    }
+
+    std::vector<std::optional<std::string>> records;
+    for (const auto& cell : cells) {
+        records.emplace_back();
+        if (!cell || std::ranges::any_of(freeStretches, [&](const auto& stretch) {
+                return stretch.first < cell->end && cell->at < stretch.second;
+            })) {
             continue;
         }
-        std::string record(page.substr(recordAt, onLeaf));
-        if (record.size() < length) readOverflow(pages, bigEndian(page, recordAt + onLeaf, 4), free, length, record);
-        records.emplace_back();
-        if (record.size() == length) records.back() = std::move(record);
+        std::string record(page.substr(cell->recordAt, cell->onLeaf));
+        if (record.size() < cell->length) {
+            readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, cell->length, record);
+        }
+        if (record.size() == cell->length) records.back() = std::move(record);
     }
     return records;
 }

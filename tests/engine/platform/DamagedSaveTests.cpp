@@ -288,6 +288,54 @@ TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheLi
     EXPECT_EQ(logged.count("the save is damaged"), 1);
 }
 
+TEST_F(DamagedSaveTest, ADamagedFreeStretchBetweenCellsCostsNoWholeRow) {
+    // Each new value leaves the space of the old one free on its leaf.
+    saved.open(path);
+    Values newest;
+    for (int key = 0; key < kKeys; ++key) saved.setText(nameOf(key), newest[nameOf(key)] = valueOf(key, 0));
+    saved.flush();
+    for (int key = 0; key < kKeys; key += 10) saved.setText(nameOf(key), newest[nameOf(key)] = valueOf(key, 1));
+    saved.close();
+    const std::string save = files::readText(path).value();
+    const int pageSize = pageSizeOf(save);
+    int page = 2;
+    while (save[std::size_t(page - 1) * pageSize] != 0x0D ||
+           bigEndian(save, std::size_t(page - 1) * pageSize + 1, 2) == 0) {
+        ASSERT_LT(std::size_t(page) * pageSize, save.size());
+        ++page;
+    }
+    const std::size_t start = std::size_t(page - 1) * pageSize;
+    const std::size_t stretch = bigEndian(save, start + 1, 2);
+    const std::size_t nextStretch = bigEndian(save, start + stretch, 2);
+    std::vector<std::size_t> cellsAfter;
+    for (int cell = 0; cell < static_cast<int>(bigEndian(save, start + 3, 2)); ++cell) {
+        if (cellOf(save, page, cell) > start + stretch) cellsAfter.push_back(cellOf(save, page, cell) - start);
+    }
+    std::ranges::sort(cellsAfter);
+    ASSERT_GE(cellsAfter.size(), 4u);
+    ASSERT_GT(nextStretch, cellsAfter[3] + 3);
+    // The stretch's length grown over the cells after it.
+    const struct {
+        const char* damage;
+        std::size_t end;
+    } cases[] = {
+        {"to end inside a cell", cellsAfter[3] + 3},
+        {"to end where the next free stretch ends", nextStretch + bigEndian(save, start + nextStretch + 2, 2)},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        std::string damaged = save;
+        damaged[start + stretch + 2] = static_cast<char>((damage.end - stretch) >> 8);
+        damaged[start + stretch + 3] = static_cast<char>(damage.end - stretch);
+        put(damaged, "");
+        const int reports = logged.count("the save is damaged");
+        saved.open(path);
+        EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
+        for (const auto& [key, value] : newest) EXPECT_EQ(saved.text(key), value) << key;
+        saved.close();
+    }
+}
+
 TEST_F(DamagedSaveTest, ALongValueComesBackOnlyWithAllOfItsOverflowPages) {
     std::string longValue;
     for (int digit = 0; longValue.size() < 10000; ++digit) longValue += std::to_string(digit);
