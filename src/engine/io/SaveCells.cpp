@@ -175,6 +175,9 @@ public:
 
     PageNumber count() const { return count_; }
     std::size_t usable() const { return usable_; }
+    bool keepsBytes() const { return usable_ < size_; }
+    /// Reads the pages to their ends, as if the header kept no bytes there.
+    void keepNoBytes() { usable_ = size_; }
 
     /// The bytes of a page, which may be fewer than a page's at the end of a file cut short.
     Bytes page(PageNumber number) const {
@@ -525,10 +528,25 @@ private:
     std::map<std::string, Found, std::less<>> found_;
 };
 
+/// How many cells of the file's table leaves read whole.
+int wholeCells(const Pages& pages) {
+    int whole = 0;
+    for (PageNumber page = 2; page <= pages.count(); ++page) {
+        for (const auto& record : recordsOn(pages, page, PageSet(0))) whole += record.has_value();
+    }
+    return whole;
+}
+
 }  // namespace
 
 WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
-    const Pages pages(save, writeAheadLog);
+    Pages pages(save, writeAheadLog);
+    // The header's count of bytes kept at the end of each page is believed unless more cells read whole without it.
+    if (pages.keepsBytes()) {
+        Pages toTheirEnds = pages;
+        toTheirEnds.keepNoBytes();
+        if (wholeCells(toTheirEnds) > wholeCells(pages)) pages = toTheirEnds;
+    }
     const Schema schema = schemaOf(pages);
     // The rows of another program's tables are not ours to take. Without a schema, rows of our table's shape are.
     if (schema.readable && !schema.holdsOurTable) return {};

@@ -201,6 +201,11 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              save[17] = 0x34;
              return std::set<std::string>{};
          }},
+        {"page 1's count of bytes kept at the end of each page set", 0,
+         [](std::string& save, std::string&) {
+             save[20] = 0x40;
+             return std::set<std::string>{};
+         }},
         {"two damaged cells on one leaf", 0,
          [&](std::string& save, std::string&) {
              std::set<std::string> damaged;
