@@ -467,9 +467,11 @@ Schema schemaOf(const Pages& pages) {
             const auto columns = record ? columnsOf(*record, 5) : std::nullopt;
             if (!columns || columns->size() != 5 || (*columns)[0].kind != Column::Kind::Text) return {};
             ++rows;
+            // The rows of our table and of its index each name it twice, so that one damaged name or type does not
+            // pass it for another program's.
             const bool isTable = (*columns)[0].bytes == "table";
             const Column& root = (*columns)[3];
-            if (isTable && (*columns)[1].bytes == "kv") {
+            if ((*columns)[1].bytes == "kv" || (*columns)[2].bytes == "kv") {
                 schema.holdsOurTable = true;
             } else if (isTable && root.kind == Column::Kind::Integer && root.integer > 1 &&
                        root.integer <= pages.count()) {

@@ -206,6 +206,16 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              save[20] = 0x40;
              return std::set<std::string>{};
          }},
+        {"the type of our table's row in the schema damaged", 0,
+         [](std::string& save, std::string&) {
+             save[save.find("tablekvkv")] ^= 1;
+             return std::set<std::string>{};
+         }},
+        {"the name of our table in the schema damaged", 0,
+         [](std::string& save, std::string&) {
+             save[save.find("tablekvkv") + 6] ^= 1;
+             return std::set<std::string>{};
+         }},
         {"two damaged cells on one leaf", 0,
          [&](std::string& save, std::string&) {
              std::set<std::string> damaged;
