@@ -159,6 +159,48 @@ Sums summed(Bytes bytes, Sums sums, bool bigEndianWords) {
     return sums;
 }
 
+/// A frame of the log.
+struct Frame {
+    PageNumber page = 0;
+    std::uint32_t pagesAfterFlush = 0;
+    Bytes bytes;
+    /// Bears the log's salts: a frame of this log, though its bytes may be damaged.
+    bool ours = false;
+    /// Its own bytes are whole.
+    bool whole = false;
+    /// It and every frame before it are whole, and so is the log's header: SQLite reads the log up to the first frame
+    /// that is not.
+    bool inTurn = false;
+};
+
+// A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
+// frame before, tell whether its own bytes are whole.
+std::vector<Frame> framesOf(Bytes log, std::uint32_t pageSize) {
+    constexpr std::uint32_t kLogVersion = 3007000;
+    const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
+    const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
+    Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
+    Sums running = summed(log.substr(0, 24), {}, bigEndianWords);
+    bool inTurn = log.size() >= kLogHeader && bigEndian(log, 4, 4) == kLogVersion && running == stored;
+    std::vector<Frame> frames;
+    for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
+        const Bytes header = log.substr(at, kFrameHeader);
+        Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), log.substr(at + kFrameHeader, pageSize)};
+        const auto sumsFrom = [&](Sums sums) {
+            return summed(frame.bytes, summed(header.substr(0, 8), sums, bigEndianWords), bigEndianWords);
+        };
+        const Sums ownSums = sumsFrom(stored);
+        running = sumsFrom(running);
+        stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
+        frame.ours = Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts;
+        frame.whole = frame.page != 0 && frame.ours && ownSums == stored;
+        inTurn = inTurn && frame.whole && running == stored;
+        frame.inTurn = inTurn;
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
 /// The newest copy of each page that a finished flush wrote: from the log where it holds one, else from the file.
 class Pages {
 public:
@@ -201,37 +243,16 @@ public:
     }
 
 private:
-    struct Frame {
-        PageNumber page = 0;
-        std::uint32_t pagesAfterFlush = 0;
-        bool whole = false;
-        Bytes bytes;
-        /// Bears the log's salts: a frame of this log, though its bytes may be damaged.
-        bool ours = false;
-    };
-
-    // A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
-    // frame before, tell whether its own bytes are whole. A damaged frame is passed over, and its page read from an
-    // older copy, but the frames after it still count: each flush's frames follow the last one's end, so all that
-    // lie before a whole frame that ends a flush were finished. Frames after the last such frame were not, and are
-    // left out.
+    // A damaged frame is passed over, and its page read from an older copy, but the frames after it still count: each
+    // flush's frames follow the last one's end, so all that lie before a whole frame that ends a flush were finished.
+    // Frames after the last such frame were not, and are left out.
     void readLog(Bytes log) {
-        const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
-        const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
-        Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
-        std::vector<Frame> frames;
+        const std::vector<Frame> frames = framesOf(log, size_);
         std::size_t finished = 0;
-        for (std::size_t at = kLogHeader; at + kFrameHeader + size_ <= log.size(); at += kFrameHeader + size_) {
-            const Bytes header = log.substr(at, kFrameHeader);
-            Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), false, log.substr(at + kFrameHeader, size_)};
-            const Sums sums = summed(frame.bytes, summed(header.substr(0, 8), stored, bigEndianWords), bigEndianWords);
-            stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
-            frame.ours = Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts;
-            frame.whole = frame.page != 0 && frame.ours && sums == stored;
-            frames.push_back(frame);
-            if (frame.whole && frame.pagesAfterFlush != 0) {
-                finished = frames.size();
-                count_ = frame.pagesAfterFlush;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            if (frames[frame].whole && frames[frame].pagesAfterFlush != 0) {
+                finished = frame + 1;
+                count_ = frames[frame].pagesAfterFlush;
             }
         }
         // A flush ends at a frame that says so, even one whose bytes are damaged.
@@ -540,6 +561,15 @@ int wholeCells(const Pages& pages) {
 }
 
 }  // namespace
+
+bool passesOverFinishedFlushes(std::string_view writeAheadLog) {
+    const std::uint32_t pageSize = bigEndian(writeAheadLog, 8, 4);
+    if ((bigEndian(writeAheadLog, 0, 4) | 1) != (kLogMagic | 1) || !isPageSize(pageSize)) return false;
+    const auto endsAFlush = [](const Frame& frame) { return frame.whole && frame.pagesAfterFlush != 0; };
+    const auto frames = framesOf(writeAheadLog, pageSize);
+    const auto lastEnd = std::ranges::find_if(frames.rbegin(), frames.rend(), endsAFlush);
+    return lastEnd != frames.rend() && !lastEnd->inTurn;
+}
 
 WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
     Pages pages(save, writeAheadLog);

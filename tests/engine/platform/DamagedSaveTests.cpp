@@ -144,9 +144,25 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         /// How many of the log's flushes are whole.
         int flushesKept = -1;
     };
+    constexpr std::size_t kLogHeader = 32;
     const auto zeroPage = [](std::string& save, int page) {
         const int pageSize = pageSizeOf(save);
         save = withZeroed(save, std::size_t(page - 1) * pageSize, pageSize);
+    };
+    const auto writtenAgain = [](const std::string& log, std::size_t frame, std::size_t frameSize) {
+        bool again = false;
+        for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
+            again |= log.compare(later, 4, log, frame, 4) == 0;
+        }
+        return again;
+    };
+    // The first frame of a leaf, which later flushes wrote again. SQLite reads no frame from there on.
+    const auto damageFirstLeafFrame = [&](const std::string& save, std::string& log) {
+        const std::size_t frameSize = kFrame + pageSizeOf(save);
+        std::size_t frame = kLogHeader;
+        while (log[frame + kFrame] != 0x0D) frame += frameSize;
+        EXPECT_TRUE(writtenAgain(log, frame, frameSize));
+        log[frame + kFrame + 1000] ^= 0x20;
     };
     const Case cases[] = {
         {"the root zeroed, the leaves' newest copies in the log", 1,
@@ -169,16 +185,19 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         {"a leaf zeroed, and a leaf of the log's first flush damaged", 4,
          [&](std::string& save, std::string& log) {
              zeroPage(save, kFirstLeaf);
-             // The first frame of a leaf, which later flushes wrote again. SQLite reads no frame from there on.
-             const std::size_t frameSize = kFrame + pageSizeOf(save);
-             std::size_t frame = 32;
-             while (log[frame + kFrame] != 0x0D) frame += frameSize;
-             bool writtenAgain = false;
-             for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
-                 writtenAgain |= log.compare(later, 4, log, frame, 4) == 0;
-             }
-             EXPECT_TRUE(writtenAgain);
-             log[frame + kFrame + 1000] ^= 0x20;
+             damageFirstLeafFrame(save, log);
+             return std::set<std::string>{};
+         }},
+        // SQLite reads the file alone then, and takes it for whole.
+        {"a leaf of the log's first flush damaged, the file whole", 4,
+         [&](std::string& save, std::string& log) {
+             damageFirstLeafFrame(save, log);
+             return std::set<std::string>{};
+         }},
+        {"the sums of the log's header zeroed", 4,
+         [&](std::string& save, std::string& log) {
+             EXPECT_TRUE(writtenAgain(log, kLogHeader, kFrame + pageSizeOf(save)));
+             log = withZeroed(log, 24, 8);
              return std::set<std::string>{};
          }},
         {"page 1's first 16 bytes zeroed", 0,
