@@ -149,6 +149,13 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         const int pageSize = pageSizeOf(save);
         save = withZeroed(save, std::size_t(page - 1) * pageSize, pageSize);
     };
+    // Sets a byte of the file's header.
+    const auto setsByte = [](std::size_t at, char value) {
+        return [=](std::string& save, std::string&) {
+            save[at] = value;
+            return std::set<std::string>{};
+        };
+    };
     const auto writtenAgain = [](const std::string& log, std::size_t frame, std::size_t frameSize) {
         bool again = false;
         for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
@@ -210,21 +217,9 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              save = withZeroed(save, pageSizeOf(save) - 512, 512);
              return std::set<std::string>{};
          }},
-        {"the page size doubled", 0,
-         [](std::string& save, std::string&) {
-             save[16] = 0x20;
-             return std::set<std::string>{};
-         }},
-        {"the page size no power of two", 0,
-         [](std::string& save, std::string&) {
-             save[17] = 0x34;
-             return std::set<std::string>{};
-         }},
-        {"page 1's count of bytes kept at the end of each page set", 0,
-         [](std::string& save, std::string&) {
-             save[20] = 0x40;
-             return std::set<std::string>{};
-         }},
+        {"the page size doubled", 0, setsByte(16, 0x20)},
+        {"the page size no power of two", 0, setsByte(17, 0x34)},
+        {"page 1's count of bytes kept at the end of each page set", 0, setsByte(20, 0x40)},
         {"the type of our table's row in the schema damaged", 0,
          [](std::string& save, std::string&) {
              save[save.find("tablekvkv")] ^= 1;
