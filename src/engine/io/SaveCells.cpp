@@ -89,12 +89,12 @@ std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t us
         const std::uint32_t at = bigEndian(page, head + headLength + 2 * cell, 2);
         if (at >= tree.cellsFrom && at < usable) tree.cells.push_back(at);
     }
-    // Each free stretch names the next, further on.
+    // Each free stretch names the next, further on. One that runs past the next is damaged.
     for (std::size_t at = bigEndian(page, head + 1, 2); at != 0 && at >= tree.cellsFrom && at + 4 <= usable;) {
         const std::size_t length = bigEndian(page, at + 2, 2);
         if (length < 4 || at + length > usable) break;
-        tree.freeblocks.emplace_back(at, at + length);
         const std::size_t next = bigEndian(page, at, 2);
+        if (next == 0 || next >= at + length) tree.freeblocks.emplace_back(at, at + length);
         if (next <= at) break;
         at = next;
     }
@@ -159,6 +159,48 @@ Sums summed(Bytes bytes, Sums sums, bool bigEndianWords) {
     return sums;
 }
 
+/// A frame of the log.
+struct Frame {
+    PageNumber page = 0;
+    std::uint32_t pagesAfterFlush = 0;
+    Bytes bytes;
+    /// Bears the log's salts: a frame of this log, though its bytes may be damaged.
+    bool ours = false;
+    /// Its own bytes are whole.
+    bool whole = false;
+    /// It and every frame before it are whole, and so is the log's header: SQLite reads the log up to the first frame
+    /// that is not.
+    bool inTurn = false;
+};
+
+// A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
+// frame before, tell whether its own bytes are whole.
+std::vector<Frame> framesOf(Bytes log, std::uint32_t pageSize) {
+    constexpr std::uint32_t kLogVersion = 3007000;
+    const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
+    const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
+    Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
+    Sums running = summed(log.substr(0, 24), {}, bigEndianWords);
+    bool inTurn = log.size() >= kLogHeader && bigEndian(log, 4, 4) == kLogVersion && running == stored;
+    std::vector<Frame> frames;
+    for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
+        const Bytes header = log.substr(at, kFrameHeader);
+        Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), log.substr(at + kFrameHeader, pageSize)};
+        const auto sumsFrom = [&](Sums sums) {
+            return summed(frame.bytes, summed(header.substr(0, 8), sums, bigEndianWords), bigEndianWords);
+        };
+        const Sums ownSums = sumsFrom(stored);
+        running = sumsFrom(running);
+        stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
+        frame.ours = Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts;
+        frame.whole = frame.page != 0 && frame.ours && ownSums == stored;
+        inTurn = inTurn && frame.whole && running == stored;
+        frame.inTurn = inTurn;
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
 /// The newest copy of each page that a finished flush wrote: from the log where it holds one, else from the file.
 class Pages {
 public:
@@ -175,6 +217,9 @@ public:
 
     PageNumber count() const { return count_; }
     std::size_t usable() const { return usable_; }
+    bool keepsBytes() const { return usable_ < size_; }
+    /// Reads the pages to their ends, as if the header kept no bytes there.
+    void keepNoBytes() { usable_ = size_; }
 
     /// The bytes of a page, which may be fewer than a page's at the end of a file cut short.
     Bytes page(PageNumber number) const {
@@ -191,46 +236,37 @@ public:
         return copy == newestInLog_.end() ? 0 : copy->second.frame;
     }
 
-private:
-    struct Frame {
-        PageNumber page = 0;
-        std::uint32_t pagesAfterFlush = 0;
-        bool whole = false;
-        Bytes bytes;
-    };
+    /// Which flush wrote that copy: 0 for the file's, else how many flushes of the log end at or before it.
+    std::size_t flush(PageNumber number) const {
+        const auto copy = newestInLog_.find(number);
+        return copy == newestInLog_.end() ? 0 : copy->second.flush;
+    }
 
-    // A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
-    // frame before, tell whether its own bytes are whole. A damaged frame is passed over, and its page read from an
-    // older copy, but the frames after it still count: each flush's frames follow the last one's end, so all that
-    // lie before a whole frame that ends a flush were finished. Frames after the last such frame were not, and are
-    // left out.
+private:
+    // A damaged frame is passed over, and its page read from an older copy, but the frames after it still count: each
+    // flush's frames follow the last one's end, so all that lie before a whole frame that ends a flush were finished.
+    // Frames after the last such frame were not, and are left out.
     void readLog(Bytes log) {
-        const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
-        const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
-        Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
-        std::vector<Frame> frames;
+        const std::vector<Frame> frames = framesOf(log, size_);
         std::size_t finished = 0;
-        for (std::size_t at = kLogHeader; at + kFrameHeader + size_ <= log.size(); at += kFrameHeader + size_) {
-            const Bytes header = log.substr(at, kFrameHeader);
-            Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), false, log.substr(at + kFrameHeader, size_)};
-            const Sums sums = summed(frame.bytes, summed(header.substr(0, 8), stored, bigEndianWords), bigEndianWords);
-            stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
-            frame.whole =
-                frame.page != 0 && Sums{bigEndian(header, 8, 4), bigEndian(header, 12, 4)} == salts && sums == stored;
-            frames.push_back(frame);
-            if (frame.whole && frame.pagesAfterFlush != 0) {
-                finished = frames.size();
-                count_ = frame.pagesAfterFlush;
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            if (frames[frame].whole && frames[frame].pagesAfterFlush != 0) {
+                finished = frame + 1;
+                count_ = frames[frame].pagesAfterFlush;
             }
         }
+        // A flush ends at a frame that says so, even one whose bytes are damaged.
+        std::size_t flush = 1;
         for (std::size_t frame = 0; frame < finished; ++frame) {
-            if (frames[frame].whole) newestInLog_[frames[frame].page] = {frames[frame].bytes, frame + 1};
+            if (frames[frame].whole) newestInLog_[frames[frame].page] = {frames[frame].bytes, frame + 1, flush};
+            if (frames[frame].ours && frames[frame].pagesAfterFlush != 0) ++flush;
         }
     }
 
     struct Copy {
         Bytes bytes;
         std::size_t frame;
+        std::size_t flush;
     };
 
     Bytes save_;
@@ -256,7 +292,9 @@ private:
     std::vector<bool> in_;
 };
 
-/// The pages on the file's list of free pages, as far as it can be read. They may hold rows erased since.
+/// The pages on the file's list of free pages, as far as it can be read. They may hold rows erased since. Where the
+/// newest copy of a page of the list was passed over for damage, an older copy is read, which may still name pages
+/// that have been taken off the list since: a page that a later flush wrote than the copy that names it is not free.
 PageSet freePagesOf(const Pages& pages) {
     PageSet free(pages.count());
     // The list is a chain of trunk pages, each naming the next and some free pages.
@@ -267,7 +305,10 @@ PageSet freePagesOf(const Pages& pages) {
         const std::uint32_t listed = bigEndian(page, 4, 4);
         if (next > pages.count() || listed > (pages.usable() - 8) / 4) break;
         free.add(trunk);
-        for (std::uint32_t entry = 0; entry < listed; ++entry) free.add(bigEndian(page, 8 + 4 * entry, 4));
+        for (std::uint32_t entry = 0; entry < listed; ++entry) {
+            const PageNumber leaf = bigEndian(page, 8 + 4 * entry, 4);
+            if (pages.flush(leaf) <= pages.flush(trunk)) free.add(leaf);
+        }
         trunk = next;
     }
     return free;
@@ -312,7 +353,7 @@ void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, std
 
 /// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
-/// the rest of its record.
+/// the rest of its record. A free stretch that a cell runs across either end of is damaged, and is not one.
 std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free) {
     const Bytes page = pages.page(number);
     const auto tree = treePageOf(page, number, pages.usable());
@@ -323,12 +364,17 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
     const std::uint64_t leastOnLeaf = (pages.usable() - 12) * 32 / 255 - 23;
     const std::uint64_t perOverflowPage = pages.usable() - 4;
 
-    std::vector<std::optional<std::string>> records;
+    struct Cell {
+        std::size_t at = 0;
+        std::size_t end = 0;
+        std::size_t recordAt = 0;
+        std::uint64_t length = 0;
+        std::uint64_t onLeaf = 0;
+    };
+    std::vector<std::optional<Cell>> cells;
     for (const std::size_t at : tree->cells) {
-        if (at >= usable) {
-            records.emplace_back();
-            continue;
-        }
+        cells.emplace_back();
+        if (at >= usable) continue;
         std::uint64_t length = 0;
         std::uint64_t rowid = 0;
         const int lengthBytes = readVarint(page.substr(at, usable - at), length);
@@ -341,16 +387,31 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
             if (onLeaf > mostOnLeaf) onLeaf = leastOnLeaf;
         }
         const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
-        const bool overlapsFree = std::ranges::any_of(
-            tree->freeblocks, [&](const auto& stretch) { return stretch.first < cellEnd && at < stretch.second; });
-        if (rowidBytes == 0 || cellEnd > usable || overlapsFree || length > std::uint64_t{pages.count()} * usable) {
-            records.emplace_back();
+        if (rowidBytes == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) continue;
+        cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf};
+    }
+    const auto runsAcross = [&](std::size_t offset) {
+        return std::ranges::any_of(cells,
+                                   [&](const auto& cell) { return cell && cell->at < offset && offset < cell->end; });
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> freeStretches;
+    for (const auto& stretch : tree->freeblocks) {
+        if (!runsAcross(stretch.first) && !runsAcross(stretch.second)) freeStretches.push_back(stretch);
+    }
+
+    std::vector<std::optional<std::string>> records;
+    for (const auto& cell : cells) {
+        records.emplace_back();
+        if (!cell || std::ranges::any_of(freeStretches, [&](const auto& stretch) {
+                return stretch.first < cell->end && cell->at < stretch.second;
+            })) {
             continue;
         }
-        std::string record(page.substr(recordAt, onLeaf));
-        if (record.size() < length) readOverflow(pages, bigEndian(page, recordAt + onLeaf, 4), free, length, record);
-        records.emplace_back();
-        if (record.size() == length) records.back() = std::move(record);
+        std::string record(page.substr(cell->recordAt, cell->onLeaf));
+        if (record.size() < cell->length) {
+            readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, cell->length, record);
+        }
+        if (record.size() == cell->length) records.back() = std::move(record);
     }
     return records;
 }
@@ -427,9 +488,11 @@ Schema schemaOf(const Pages& pages) {
             const auto columns = record ? columnsOf(*record, 5) : std::nullopt;
             if (!columns || columns->size() != 5 || (*columns)[0].kind != Column::Kind::Text) return {};
             ++rows;
+            // The rows of our table and of its index each name it twice, so that one damaged name or type does not
+            // pass it for another program's.
             const bool isTable = (*columns)[0].bytes == "table";
             const Column& root = (*columns)[3];
-            if (isTable && (*columns)[1].bytes == "kv") {
+            if ((*columns)[1].bytes == "kv" || (*columns)[2].bytes == "kv") {
                 schema.holdsOurTable = true;
             } else if (isTable && root.kind == Column::Kind::Integer && root.integer > 1 &&
                        root.integer <= pages.count()) {
@@ -488,10 +551,34 @@ private:
     std::map<std::string, Found, std::less<>> found_;
 };
 
+/// How many cells of the file's table leaves read whole.
+int wholeCells(const Pages& pages) {
+    int whole = 0;
+    for (PageNumber page = 2; page <= pages.count(); ++page) {
+        for (const auto& record : recordsOn(pages, page, PageSet(0))) whole += record.has_value();
+    }
+    return whole;
+}
+
 }  // namespace
 
+bool passesOverFinishedFlushes(std::string_view writeAheadLog) {
+    const std::uint32_t pageSize = bigEndian(writeAheadLog, 8, 4);
+    if ((bigEndian(writeAheadLog, 0, 4) | 1) != (kLogMagic | 1) || !isPageSize(pageSize)) return false;
+    const auto endsAFlush = [](const Frame& frame) { return frame.whole && frame.pagesAfterFlush != 0; };
+    const auto frames = framesOf(writeAheadLog, pageSize);
+    const auto lastEnd = std::ranges::find_if(frames.rbegin(), frames.rend(), endsAFlush);
+    return lastEnd != frames.rend() && !lastEnd->inTurn;
+}
+
 WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
-    const Pages pages(save, writeAheadLog);
+    Pages pages(save, writeAheadLog);
+    // The header's count of bytes kept at the end of each page is believed unless more cells read whole without it.
+    if (pages.keepsBytes()) {
+        Pages toTheirEnds = pages;
+        toTheirEnds.keepNoBytes();
+        if (wholeCells(toTheirEnds) > wholeCells(pages)) pages = toTheirEnds;
+    }
     const Schema schema = schemaOf(pages);
     // The rows of another program's tables are not ours to take. Without a schema, rows of our table's shape are.
     if (schema.readable && !schema.holdsOurTable) return {};

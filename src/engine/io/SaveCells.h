@@ -18,4 +18,8 @@ struct WholeRows {
 
 WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog);
 
+/// Whether a write-ahead log holds a finished flush after a damaged frame, or behind a damaged header. SQLite reads a
+/// log only up to the first frame that is not whole, and takes what came before for all that the save holds.
+bool passesOverFinishedFlushes(std::string_view writeAheadLog);
+
 }  // namespace mippo

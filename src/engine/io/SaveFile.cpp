@@ -400,6 +400,10 @@ int SaveFile::checkIntegrity() {
     int result = check.step();
     if (result != SQLITE_ROW) return result;
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
+    // What SQLite read of the log ends at its first damaged frame, and what the log holds whole after that would be
+    // lost without a word.
+    const std::string file = sqlite3_db_filename(database_, "main");
+    if (passesOverFinishedFlushes(files::readText(file + "-wal").value_or(""))) return SQLITE_CORRUPT;
     // A new save makes its table before anything else, so a database with tables but not ours is not a save.
     Statement shape(database_,
                     "SELECT (SELECT count(*) FROM sqlite_schema), "
@@ -411,7 +415,7 @@ int SaveFile::checkIntegrity() {
     // of the last page as zeros, and its rows as they then are. A file too short for a header, which SQLite takes for
     // a new database, is one of these.
     std::error_code error;
-    const std::uintmax_t bytes = fs::file_size(sqlite3_db_filename(database_, "main"), error);
+    const std::uintmax_t bytes = fs::file_size(file, error);
     if (!error && bytes % shape.number(2) != 0) return SQLITE_CORRUPT;
     return shape.number(0) == 0 || shape.number(1) == 1 ? SQLITE_OK : SQLITE_NOTADB;
 }

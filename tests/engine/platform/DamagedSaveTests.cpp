@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -143,9 +144,32 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         /// How many of the log's flushes are whole.
         int flushesKept = -1;
     };
+    constexpr std::size_t kLogHeader = 32;
     const auto zeroPage = [](std::string& save, int page) {
         const int pageSize = pageSizeOf(save);
         save = withZeroed(save, std::size_t(page - 1) * pageSize, pageSize);
+    };
+    // Sets a byte of the file's header.
+    const auto setsByte = [](std::size_t at, char value) {
+        return [=](std::string& save, std::string&) {
+            save[at] = value;
+            return std::set<std::string>{};
+        };
+    };
+    const auto writtenAgain = [](const std::string& log, std::size_t frame, std::size_t frameSize) {
+        bool again = false;
+        for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
+            again |= log.compare(later, 4, log, frame, 4) == 0;
+        }
+        return again;
+    };
+    // The first frame of a leaf, which later flushes wrote again. SQLite reads no frame from there on.
+    const auto damageFirstLeafFrame = [&](const std::string& save, std::string& log) {
+        const std::size_t frameSize = kFrame + pageSizeOf(save);
+        std::size_t frame = kLogHeader;
+        while (log[frame + kFrame] != 0x0D) frame += frameSize;
+        EXPECT_TRUE(writtenAgain(log, frame, frameSize));
+        log[frame + kFrame + 1000] ^= 0x20;
     };
     const Case cases[] = {
         {"the root zeroed, the leaves' newest copies in the log", 1,
@@ -168,16 +192,19 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         {"a leaf zeroed, and a leaf of the log's first flush damaged", 4,
          [&](std::string& save, std::string& log) {
              zeroPage(save, kFirstLeaf);
-             // The first frame of a leaf, which later flushes wrote again. SQLite reads no frame from there on.
-             const std::size_t frameSize = kFrame + pageSizeOf(save);
-             std::size_t frame = 32;
-             while (log[frame + kFrame] != 0x0D) frame += frameSize;
-             bool writtenAgain = false;
-             for (std::size_t later = frame + frameSize; later < log.size(); later += frameSize) {
-                 writtenAgain |= log.compare(later, 4, log, frame, 4) == 0;
-             }
-             EXPECT_TRUE(writtenAgain);
-             log[frame + kFrame + 1000] ^= 0x20;
+             damageFirstLeafFrame(save, log);
+             return std::set<std::string>{};
+         }},
+        // SQLite reads the file alone then, and takes it for whole.
+        {"a leaf of the log's first flush damaged, the file whole", 4,
+         [&](std::string& save, std::string& log) {
+             damageFirstLeafFrame(save, log);
+             return std::set<std::string>{};
+         }},
+        {"the sums of the log's header zeroed", 4,
+         [&](std::string& save, std::string& log) {
+             EXPECT_TRUE(writtenAgain(log, kLogHeader, kFrame + pageSizeOf(save)));
+             log = withZeroed(log, 24, 8);
              return std::set<std::string>{};
          }},
         {"page 1's first 16 bytes zeroed", 0,
@@ -190,14 +217,17 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              save = withZeroed(save, pageSizeOf(save) - 512, 512);
              return std::set<std::string>{};
          }},
-        {"the page size doubled", 0,
+        {"the page size doubled", 0, setsByte(16, 0x20)},
+        {"the page size no power of two", 0, setsByte(17, 0x34)},
+        {"page 1's count of bytes kept at the end of each page set", 0, setsByte(20, 0x40)},
+        {"the type of our table's row in the schema damaged", 0,
          [](std::string& save, std::string&) {
-             save[16] = 0x20;
+             save[save.find("tablekvkv")] ^= 1;
              return std::set<std::string>{};
          }},
-        {"the page size no power of two", 0,
+        {"the name of our table in the schema damaged", 0,
          [](std::string& save, std::string&) {
-             save[17] = 0x34;
+             save[save.find("tablekvkv") + 6] ^= 1;
              return std::set<std::string>{};
          }},
         {"two damaged cells on one leaf", 0,
@@ -236,6 +266,102 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         saved.close();
         EXPECT_EQ(files::readText(path + ".damaged"), damagedSave);
         EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
+    }
+}
+
+TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheListsNewCopyIsDamaged) {
+    // Keys erased before the save was last closed leave free pages in it.
+    saved.open(path);
+    for (int key = 0; key < 2000; ++key) saved.setText(nameOf(key), valueOf(key, 0));
+    saved.flush();
+    for (int key = 500; key < 1500; ++key) saved.erase(nameOf(key));
+    saved.close();
+    const std::uint32_t trunk = bigEndian(files::readText(path).value(), 32, 4);
+    ASSERT_GT(trunk, 1u);
+    // Killed in play: the first flush puts new keys on pages taken off the free list, and two more follow it.
+    const pid_t game = fork();
+    if (game == 0) {
+        Store playing;
+        playing.open(path);
+        for (int key = 2000; key < 2300; ++key) playing.setText(nameOf(key), valueOf(key, 1));
+        for (int flush = 1; flush <= 3; ++flush) {
+            playing.set(kCheese, flush);
+            playing.flush();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::string save = files::readText(path).value();
+    std::string log = files::readText(path + "-wal").value();
+    const std::size_t frameSize = 24 + pageSizeOf(save);
+    // The list's page, as the first flush left it, which no later flush writes again.
+    std::size_t frame = 32;
+    while (frame + frameSize <= log.size() && bigEndian(log, frame, 4) != trunk) frame += frameSize;
+    ASSERT_LT(frame + frameSize, log.size());
+    log[frame + 24 + 1000] ^= 0x20;
+    // The table's root zeroed in the file, where the log holds newer copies of it, so that the save reads as damaged.
+    put(withZeroed(save, pageSizeOf(save), pageSizeOf(save)), log);
+
+    saved.open(path);
+    std::vector<std::string> lost;
+    for (int key = 0; key < 2300; ++key) {
+        if ((key < 500 || key >= 1500) && saved.text(nameOf(key)) != valueOf(key, key < 2000 ? 0 : 1)) {
+            lost.push_back(nameOf(key));
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_EQ(saved.get(kCheese), 3);
+    EXPECT_EQ(saved.text(nameOf(1000)), std::nullopt);
+    EXPECT_EQ(logged.count("the save is damaged"), 1);
+}
+
+TEST_F(DamagedSaveTest, ADamagedFreeStretchBetweenCellsCostsNoWholeRow) {
+    // Each new value leaves the space of the old one free on its leaf.
+    saved.open(path);
+    Values newest;
+    for (int key = 0; key < kKeys; ++key) saved.setText(nameOf(key), newest[nameOf(key)] = valueOf(key, 0));
+    saved.flush();
+    for (int key = 0; key < kKeys; key += 10) saved.setText(nameOf(key), newest[nameOf(key)] = valueOf(key, 1));
+    saved.close();
+    const std::string save = files::readText(path).value();
+    const int pageSize = pageSizeOf(save);
+    int page = 2;
+    while (save[std::size_t(page - 1) * pageSize] != 0x0D ||
+           bigEndian(save, std::size_t(page - 1) * pageSize + 1, 2) == 0) {
+        ASSERT_LT(std::size_t(page) * pageSize, save.size());
+        ++page;
+    }
+    const std::size_t start = std::size_t(page - 1) * pageSize;
+    const std::size_t stretch = bigEndian(save, start + 1, 2);
+    const std::size_t nextStretch = bigEndian(save, start + stretch, 2);
+    std::vector<std::size_t> cellsAfter;
+    for (int cell = 0; cell < static_cast<int>(bigEndian(save, start + 3, 2)); ++cell) {
+        if (cellOf(save, page, cell) > start + stretch) cellsAfter.push_back(cellOf(save, page, cell) - start);
+    }
+    std::ranges::sort(cellsAfter);
+    ASSERT_GE(cellsAfter.size(), 4u);
+    ASSERT_GT(nextStretch, cellsAfter[3] + 3);
+    // The stretch's length grown over the cells after it.
+    const struct {
+        const char* damage;
+        std::size_t end;
+    } cases[] = {
+        {"to end inside a cell", cellsAfter[3] + 3},
+        {"to end where the next free stretch ends", nextStretch + bigEndian(save, start + nextStretch + 2, 2)},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        std::string damaged = save;
+        damaged[start + stretch + 2] = static_cast<char>((damage.end - stretch) >> 8);
+        damaged[start + stretch + 3] = static_cast<char>(damage.end - stretch);
+        put(damaged, "");
+        const int reports = logged.count("the save is damaged");
+        saved.open(path);
+        EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
+        for (const auto& [key, value] : newest) EXPECT_EQ(saved.text(key), value) << key;
+        saved.close();
     }
 }
 
