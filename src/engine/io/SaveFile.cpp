@@ -443,6 +443,11 @@ int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     int leftOut = 0;
     salvaged = salvage(leftOut);
     disconnectLeavingTheLog();
+    // Another player's save is theirs: a new one made here would be this player's, which they could not write, and in
+    // a folder where each player may move only their own files, a salvage begun beside it would be left for them to
+    // finish, which they could not either. It is played on in memory.
+    struct stat save {};
+    if (::stat(path_.c_str(), &save) == 0 && save.st_uid != geteuid()) return SQLITE_CANTOPEN;
     int result = writeSalvage(salvaged);
     if (result != SQLITE_OK) return result;
     const auto aside = moveAside();

@@ -550,5 +550,35 @@ TEST_F(SharedFolderTest, ALaunchTurnedAwayFromAnotherPlayersSaveLeavesTheirLockF
     EXPECT_THAT(second.start(), testing::ElementsAre(Store::Opening::InUse));
 }
 
+// A new save made by one player in another's place would be theirs to write no longer, and where the folder lets any
+// player make files but move only their own, a salvage begun beside it would be left for its owner to finish, which
+// they could not either: each of their games would then be played in memory and lost.
+TEST_F(SharedFolderTest, ADamagedSaveOfAnotherPlayersIsPlayedOnInMemoryAndLeftToThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    const std::string damagedSave = withZeroedPage(saveOf(300), 8);
+    for (const fs::perms sticky : {fs::perms::none, fs::perms::sticky_bit}) {
+        SCOPED_TRACE(sticky == fs::perms::none ? "any player may move any file" : "each player moves only their own");
+        for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) fs::remove(entry.path());
+        fs::permissions(fs::path(path).parent_path(), fs::perms::all | sticky);
+        folder.write("new/save.db", damagedSave);
+        folder.write("new/save.db.lock", "");
+        const auto namesInFolder = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+                names.insert(entry.path().filename());
+            }
+            return names;
+        };
+        const auto before = namesInFolder();
+        Copies other(path, 1, becomePlayer);
+        EXPECT_THAT(other.start(), testing::ElementsAre(Store::Opening::Ready));
+        EXPECT_EQ(namesInFolder(), before);
+        EXPECT_TRUE(files::readText(path) == damagedSave);
+        struct stat save {};
+        ASSERT_EQ(stat(path.c_str(), &save), 0);
+        EXPECT_EQ(save.st_uid, 0);
+    }
+}
+
 }  // namespace
 }  // namespace mippo
