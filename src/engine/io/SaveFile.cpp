@@ -479,35 +479,46 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         }
         disconnectLeavingTheLog();
     }
-    // The salvage is to be the save: one that the player may not open is refused as a save would be, before anything
-    // is moved.
-    if (const int salvage = ::open((path_ + kSalvage).c_str(), O_RDONLY | O_CLOEXEC); salvage >= 0) {
-        ::close(salvage);
-    } else {
-        failure_ = path_ + kSalvage + " cannot be read (" + said(errno) + ")";
-        return std::nullopt;
-    }
-    const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
-                             return fs::exists(path_ + suffix, error);
-                         });
-    std::optional<std::string> aside;
-    if (anyLeft) {
-        aside = moveAside();
-    } else {
-        // Already moved aside, under the last of the names.
-        int number = 1;
-        while (fs::exists(asideName(path_, number + 1), error)) ++number;
-        aside = asideName(path_, number);
-    }
-    if (aside) {
+    if (!salvageCanBeOpened()) return std::nullopt;
+    if (const auto aside = asideOfTheDamaged()) {
         const int result = putSalvageInPlace(*aside, 0, values);
         if (!fs::exists(path_ + kSalvage, error)) return result;
     }
-    // Where nothing can be renamed, as in a folder that has become read-only since, the salvage is played on as it is.
+    return playSalvageWhereItLies(values);
+}
+
+// The salvage is to be the save: one that the player may not open is refused as a save would be, before anything is
+// moved.
+bool SaveFile::salvageCanBeOpened() {
+    const int salvage = ::open((path_ + kSalvage).c_str(), O_RDONLY | O_CLOEXEC);
+    if (salvage < 0) {
+        failure_ = path_ + kSalvage + " cannot be read (" + said(errno) + ")";
+        return false;
+    }
+    ::close(salvage);
+    return true;
+}
+
+/// Moves what is left of the damaged save aside, unless that was done already: the name it has there.
+std::optional<std::string> SaveFile::asideOfTheDamaged() {
+    std::error_code error;
+    const bool anyLeft = fs::exists(path_, error) || std::ranges::any_of(kBesideTheSave, [&](const char* suffix) {
+                             return fs::exists(path_ + suffix, error);
+                         });
+    if (anyLeft) return moveAside();
+    // Already moved aside, under the last of the names.
+    int number = 1;
+    while (fs::exists(asideName(path_, number + 1), error)) ++number;
+    return asideName(path_, number);
+}
+
+/// Where nothing can be renamed, as in a folder that has become read-only since, the salvage is played on as it is.
+std::optional<int> SaveFile::playSalvageWhereItLies(Values& values) {
     const int result = readAsItIs(path_ + kSalvage, values);
     if (result == SQLITE_READONLY) return result;
     values.clear();
     // With the damaged save moved aside, the salvage is all that is left of the progress.
+    std::error_code error;
     if (!fs::exists(path_, error)) failure_ = path_ + kSalvage + " cannot be read (" + reasonFor(result) + ")";
     disconnect();
     return std::nullopt;

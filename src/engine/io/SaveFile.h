@@ -50,6 +50,9 @@ private:
     int writeRows(const Changes& changes);
     int replaceDamaged(Values& values, Values& salvaged);
     std::optional<int> finishReplacing(Values& values);
+    bool salvageCanBeOpened();
+    std::optional<std::string> asideOfTheDamaged();
+    std::optional<int> playSalvageWhereItLies(Values& values);
     void keepStaleSalvage(const std::string& aside);
     Values salvage(int& leftOut);
     bool keeps(const std::string& key, const std::string& value) const;
