@@ -159,6 +159,58 @@ Sums summed(Bytes bytes, Sums sums, bool bigEndianWords) {
     return sums;
 }
 
+/// What the log's header says of its frames.
+struct LogHeader {
+    std::uint32_t pageSize = 0;
+    /// The byte order of the words that the sums run over.
+    bool bigEndianWords = false;
+    /// The salts that the log's own frames bear, where those of an earlier run of the log bear others.
+    Sums salts;
+    /// The sums from which the first frame's run on.
+    Sums stored;
+    /// Its bytes are whole: SQLite reads the log.
+    bool whole = false;
+};
+
+/// The sums of a frame, run on from `sums`: over the head of its header, then its copy of a page.
+Sums sumsOfFrame(Bytes header, Bytes page, Sums sums, bool bigEndianWords) {
+    return summed(page, summed(header.substr(0, 8), sums, bigEndianWords), bigEndianWords);
+}
+
+// SQLite takes a log whose header is not whole for an empty one, though its frames may hold finished flushes. The first
+// frame still tells what the header said: it bears the log's salts, and its sums run on from those stored in the
+// header, over words of the header's byte order and a page of the header's size. A stale frame of an earlier run of
+// the log ran on from that run's header, and does not verify so.
+std::optional<LogHeader> logHeaderOf(Bytes log) {
+    constexpr std::uint32_t kLogVersion = 3007000;
+    if (log.size() < kLogHeader) return std::nullopt;
+    const std::uint32_t magic = bigEndian(log, 0, 4);
+    LogHeader header{.pageSize = bigEndian(log, 8, 4),
+                     .bigEndianWords = (magic & 1) != 0,
+                     .salts = {bigEndian(log, 16, 4), bigEndian(log, 20, 4)},
+                     .stored = {bigEndian(log, 24, 4), bigEndian(log, 28, 4)}};
+    const bool named = (magic | 1) == (kLogMagic | 1) && isPageSize(header.pageSize);
+    header.whole = named && bigEndian(log, 4, 4) == kLogVersion &&
+                   summed(log.substr(0, 24), {}, header.bigEndianWords) == header.stored;
+    if (header.whole) return header;
+    const Bytes first = log.substr(kLogHeader, kFrameHeader);
+    std::vector<std::uint32_t> sizes{header.pageSize};
+    for (std::uint32_t size = kSmallestPage; size <= kLargestPage; size *= 2) sizes.push_back(size);
+    for (const std::uint32_t size : sizes) {
+        const Bytes page = log.substr(kLogHeader + kFrameHeader, size);
+        if (!isPageSize(size) || page.size() < size || bigEndian(first, 0, 4) == 0) continue;
+        for (const bool bigEndianWords : {header.bigEndianWords, !header.bigEndianWords}) {
+            if (sumsOfFrame(first, page, header.stored, bigEndianWords) ==
+                Sums{bigEndian(first, 16, 4), bigEndian(first, 20, 4)}) {
+                return LogHeader{
+                    size, bigEndianWords, {bigEndian(first, 8, 4), bigEndian(first, 12, 4)}, header.stored};
+            }
+        }
+    }
+    // Where the header's sums are damaged, the rest of it may still be whole.
+    return named ? std::optional(header) : std::nullopt;
+}
+
 /// A frame of the log.
 struct Frame {
     PageNumber page = 0;
@@ -173,22 +225,20 @@ struct Frame {
     bool inTurn = false;
 };
 
-// A frame belongs to the log if it bears the salts of the log's header; its sums, run on from those stored in the
-// frame before, tell whether its own bytes are whole.
-std::vector<Frame> framesOf(Bytes log, std::uint32_t pageSize) {
-    constexpr std::uint32_t kLogVersion = 3007000;
-    const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
-    const Sums salts{bigEndian(log, 16, 4), bigEndian(log, 20, 4)};
-    Sums stored{bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
-    Sums running = summed(log.substr(0, 24), {}, bigEndianWords);
-    bool inTurn = log.size() >= kLogHeader && bigEndian(log, 4, 4) == kLogVersion && running == stored;
+// A frame belongs to the log if it bears the log's salts; its sums, run on from those stored in the frame before, tell
+// whether its own bytes are whole.
+std::vector<Frame> framesOf(Bytes log, const LogHeader& logHeader) {
+    const std::uint32_t pageSize = logHeader.pageSize;
+    const bool bigEndianWords = logHeader.bigEndianWords;
+    const Sums salts = logHeader.salts;
+    Sums stored = logHeader.stored;
+    Sums running = stored;
+    bool inTurn = logHeader.whole;
     std::vector<Frame> frames;
     for (std::size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
         const Bytes header = log.substr(at, kFrameHeader);
         Frame frame{bigEndian(header, 0, 4), bigEndian(header, 4, 4), log.substr(at + kFrameHeader, pageSize)};
-        const auto sumsFrom = [&](Sums sums) {
-            return summed(frame.bytes, summed(header.substr(0, 8), sums, bigEndianWords), bigEndianWords);
-        };
+        const auto sumsFrom = [&](Sums sums) { return sumsOfFrame(header, frame.bytes, sums, bigEndianWords); };
         const Sums ownSums = sumsFrom(stored);
         running = sumsFrom(running);
         stored = {bigEndian(header, 16, 4), bigEndian(header, 20, 4)};
@@ -205,10 +255,10 @@ std::vector<Frame> framesOf(Bytes log, std::uint32_t pageSize) {
 class Pages {
 public:
     Pages(Bytes save, Bytes log) : save_(save) {
-        const bool isLog = (bigEndian(log, 0, 4) | 1) == (kLogMagic | 1);
-        size_ = pageSizeOf(save, isLog ? bigEndian(log, 8, 4) : 0);
+        const auto logHeader = logHeaderOf(log);
+        size_ = pageSizeOf(save, logHeader ? logHeader->pageSize : 0);
         count_ = static_cast<PageNumber>((save.size() + size_ - 1) / size_);
-        if (isLog && bigEndian(log, 8, 4) == size_) readLog(log);
+        if (logHeader && logHeader->pageSize == size_) readLog(log, *logHeader);
         // The file's header may say that some bytes at the end of each page are kept for other uses.
         const Bytes first = page(1);
         const std::uint32_t reserved = pageSizeInHeader(first) == size_ ? bigEndian(first, 20, 1) : 0;
@@ -246,8 +296,8 @@ private:
     // A damaged frame is passed over, and its page read from an older copy, but the frames after it still count: each
     // flush's frames follow the last one's end, so all that lie before a whole frame that ends a flush were finished.
     // Frames after the last such frame were not, and are left out.
-    void readLog(Bytes log) {
-        const std::vector<Frame> frames = framesOf(log, size_);
+    void readLog(Bytes log, const LogHeader& header) {
+        const std::vector<Frame> frames = framesOf(log, header);
         std::size_t finished = 0;
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             if (frames[frame].whole && frames[frame].pagesAfterFlush != 0) {
@@ -563,10 +613,10 @@ int wholeCells(const Pages& pages) {
 }  // namespace
 
 bool passesOverFinishedFlushes(std::string_view writeAheadLog) {
-    const std::uint32_t pageSize = bigEndian(writeAheadLog, 8, 4);
-    if ((bigEndian(writeAheadLog, 0, 4) | 1) != (kLogMagic | 1) || !isPageSize(pageSize)) return false;
+    const auto header = logHeaderOf(writeAheadLog);
+    if (!header) return false;
     const auto endsAFlush = [](const Frame& frame) { return frame.whole && frame.pagesAfterFlush != 0; };
-    const auto frames = framesOf(writeAheadLog, pageSize);
+    const auto frames = framesOf(writeAheadLog, *header);
     const auto lastEnd = std::ranges::find_if(frames.rbegin(), frames.rend(), endsAFlush);
     return lastEnd != frames.rend() && !lastEnd->inTurn;
 }

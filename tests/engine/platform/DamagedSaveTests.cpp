@@ -58,13 +58,23 @@ std::string keyOf(const std::string& save, int page, int cell) {
     return save.substr(at + save[at], (save[at + 1] - 13) / 2);
 }
 
+/// Whether the log was begun anew over the frames of an earlier run of it, which bear other salts.
+bool beganAnew(const std::string& save, const std::string& log) {
+    constexpr std::size_t kFirstFrame = 32;
+    const std::size_t frameSize = 24 + pageSizeOf(save);
+    return log.size() >= kFirstFrame + 2 * frameSize &&
+           log.compare(kFirstFrame + 8, 8, log, log.size() - frameSize + 8, 8) != 0;
+}
+
 /// A save as the game leaves it when killed in play: the table's pages in the file, and the last few flushes in its
 /// write-ahead log. Each flush gives the cheese one more and a few keys a new value, and the first erases a key.
 class DamagedSaveTest : public testing::Test {
 protected:
     using Values = std::map<std::string, std::string>;
 
-    void makeSave(int flushesInLog) {
+    /// With `checkpointedAfter`, the flushes up to that one are written into the file after it, and the log begins
+    /// anew at the next, over their frames.
+    void makeSave(int flushesInLog, int checkpointedAfter = 0) {
         fs::remove_all(folder.path("new"));
         saved.open(path);
         Values first{{kCheese.name, "0"}};
@@ -94,6 +104,13 @@ protected:
                     value ? playing.setText(key, *value) : playing.erase(key);
                 }
                 playing.flush();
+                if (flush == checkpointedAfter) {
+                    sqlite3* checkpointer = nullptr;
+                    sqlite3_open(path.c_str(), &checkpointer);
+                    if (sqlite3_exec(checkpointer, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                        _exit(1);
+                    }
+                }
             }
             // Killed: the log is left as it is.
             _exit(0);
@@ -143,6 +160,8 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         std::function<std::set<std::string>(std::string& save, std::string& log)> wound;
         /// How many of the log's flushes are whole.
         int flushesKept = -1;
+        /// As for `makeSave`.
+        int checkpointedAfter = 0;
     };
     constexpr std::size_t kLogHeader = 32;
     const auto zeroPage = [](std::string& save, int page) {
@@ -153,6 +172,13 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
     const auto setsByte = [](std::size_t at, char value) {
         return [=](std::string& save, std::string&) {
             save[at] = value;
+            return std::set<std::string>{};
+        };
+    };
+    // Flips a bit of the log's header, which SQLite then takes for that of an empty log.
+    const auto flipsInLogHeader = [](std::size_t at, char bit) {
+        return [=](std::string&, std::string& log) {
+            log[at] ^= bit;
             return std::set<std::string>{};
         };
     };
@@ -207,6 +233,20 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              log = withZeroed(log, 24, 8);
              return std::set<std::string>{};
          }},
+        {"the log's magic damaged", 4, flipsInLogHeader(1, 0x08)},
+        {"the byte order that the log's magic names flipped", 4, flipsInLogHeader(3, 0x01)},
+        {"the log's page size damaged", 4, flipsInLogHeader(10, 0x10)},
+        {"the log's first salt damaged", 4, flipsInLogHeader(17, 0x02)},
+        {"the log's second salt damaged", 4, flipsInLogHeader(22, 0x40)},
+        // The frames of the flushes before the checkpoint, beyond the log's own, bear older salts and hold older
+        // values.
+        {"the log's first salt damaged, the log begun anew over older frames", 4,
+         [&](std::string& save, std::string& log) {
+             EXPECT_TRUE(beganAnew(save, log));
+             log[16] ^= 0x04;
+             return std::set<std::string>{};
+         },
+         -1, 3},
         {"page 1's first 16 bytes zeroed", 0,
          [](std::string& save, std::string&) {
              save = withZeroed(save, 0, 16);
@@ -242,7 +282,7 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
     };
     for (const Case& damage : cases) {
         SCOPED_TRACE(damage.damage);
-        makeSave(damage.flushesInLog);
+        makeSave(damage.flushesInLog, damage.checkpointedAfter);
         std::string damagedSave = save;
         std::string damagedLog = log;
         const std::set<std::string> damagedCells = damage.wound(damagedSave, damagedLog);
@@ -267,6 +307,34 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         EXPECT_EQ(files::readText(path + ".damaged"), damagedSave);
         EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
     }
+}
+
+TEST_F(DamagedSaveTest, ALogThatSQLiteReadsWholeIsNoDamage) {
+    const struct {
+        const char* log;
+        int flushes;
+        int checkpointedAfter;
+    } cases[] = {
+        {"empty", 0, 0},
+        {"four flushes", 4, 0},
+        {"four flushes, begun anew over older frames after the third", 4, 3},
+    };
+    for (const auto& whole : cases) {
+        SCOPED_TRACE(whole.log);
+        makeSave(whole.flushes, whole.checkpointedAfter);
+        EXPECT_EQ(beganAnew(save, log), whole.checkpointedAfter != 0);
+        put(save, "");
+        folder.write("new/save.db-wal", log);
+
+        saved.open(path);
+        for (const auto& [key, value] : newestAfter.back()) EXPECT_EQ(saved.text(key), value) << key;
+        if (!newestAfter.back().contains(kErased)) {
+            EXPECT_EQ(saved.text(kErased), std::nullopt);
+        }
+        saved.close();
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
+    }
+    EXPECT_EQ(logged.count("damaged"), 0);
 }
 
 TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheListsNewCopyIsDamaged) {
