@@ -298,11 +298,14 @@ private:
     // Frames after the last such frame were not, and are left out.
     void readLog(Bytes log, const LogHeader& header) {
         const std::vector<Frame> frames = framesOf(log, header);
+        const std::size_t filePages = count_;
         std::size_t finished = 0;
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             if (frames[frame].whole && frames[frame].pagesAfterFlush != 0) {
                 finished = frame + 1;
-                count_ = frames[frame].pagesAfterFlush;
+                // A flush grows the file by no more pages than the log holds, whatever its frame says.
+                count_ =
+                    static_cast<PageNumber>(std::min<std::size_t>(frames[frame].pagesAfterFlush, filePages + finished));
             }
         }
         // A flush ends at a frame that says so, even one whose bytes are damaged.
@@ -389,22 +392,47 @@ std::vector<PageNumber> leavesUnder(const Pages& pages, PageNumber root, PageSet
 }
 
 /// Adds to a record the rest of it, from the chain of overflow pages that begins at `first`, as far as the chain
-/// leads through pages that may be part of it.
-void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, std::uint64_t length,
+/// leads through pages that may be part of it. A page is in one chain only, so none that `chained` holds already is
+/// read again, however many cells name it.
+void readOverflow(const Pages& pages, PageNumber first, const PageSet& free, PageSet& chained, std::uint64_t length,
                   std::string& record) {
-    PageSet chain(pages.count());
     for (PageNumber overflow = first; record.size() < length;) {
         const Bytes next = pages.page(overflow);
-        if (overflow < 2 || free.contains(overflow) || !chain.add(overflow) || next.size() < pages.usable()) return;
+        if (overflow < 2 || free.contains(overflow) || !chained.add(overflow) || next.size() < pages.usable()) return;
         record += next.substr(4, std::min<std::uint64_t>(pages.usable() - 4, length - record.size()));
         overflow = bigEndian(next, 0, 4);
     }
 }
 
+/// Stretches of bytes of a page, which may overlap, sorted so that each question about them takes few steps.
+class Stretches {
+public:
+    using Stretch = std::pair<std::size_t, std::size_t>;
+
+    explicit Stretches(std::vector<Stretch> stretches) : byStart_(std::move(stretches)) {
+        std::ranges::sort(byStart_);
+        for (const auto& stretch : byStart_) {
+            furthestEnd_.push_back(std::max(furthestEnd_.empty() ? 0 : furthestEnd_.back(), stretch.second));
+        }
+    }
+
+    /// Whether one of them begins before `before` and ends after `after`.
+    bool anyFromBeforeToAfter(std::size_t before, std::size_t after) const {
+        const auto begun = std::ranges::lower_bound(byStart_, before, {}, &Stretch::first) - byStart_.begin();
+        return begun > 0 && furthestEnd_[begun - 1] > after;
+    }
+
+private:
+    std::vector<Stretch> byStart_;
+    std::vector<std::size_t> furthestEnd_;
+};
+
 /// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
-/// the rest of its record. A free stretch that a cell runs across either end of is damaged, and is not one.
-std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free) {
+/// the rest of its record, and are of no chain that `chained` holds. A free stretch that a cell runs across either
+/// end of is damaged, and is not one.
+std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
+                                                  PageSet& chained) {
     const Bytes page = pages.page(number);
     const auto tree = treePageOf(page, number, pages.usable());
     if (!tree || tree->kind != kTableLeaf) return {};
@@ -422,7 +450,12 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
         std::uint64_t onLeaf = 0;
     };
     std::vector<std::optional<Cell>> cells;
-    for (const std::size_t at : tree->cells) {
+    std::vector<Stretches::Stretch> cellStretches;
+    // Two pointers to one cell are one row, read once.
+    std::vector<std::uint32_t> offsets = tree->cells;
+    std::ranges::sort(offsets);
+    offsets.erase(std::ranges::unique(offsets).begin(), offsets.end());
+    for (const std::size_t at : offsets) {
         cells.emplace_back();
         if (at >= usable) continue;
         std::uint64_t length = 0;
@@ -439,27 +472,23 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
         const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
         if (rowidBytes == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) continue;
         cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf};
+        cellStretches.emplace_back(at, cellEnd);
     }
-    const auto runsAcross = [&](std::size_t offset) {
-        return std::ranges::any_of(cells,
-                                   [&](const auto& cell) { return cell && cell->at < offset && offset < cell->end; });
-    };
-    std::vector<std::pair<std::size_t, std::size_t>> freeStretches;
+    const Stretches cellsOnLeaf(std::move(cellStretches));
+    const auto runsAcross = [&](std::size_t offset) { return cellsOnLeaf.anyFromBeforeToAfter(offset, offset); };
+    std::vector<Stretches::Stretch> freeStretches;
     for (const auto& stretch : tree->freeblocks) {
         if (!runsAcross(stretch.first) && !runsAcross(stretch.second)) freeStretches.push_back(stretch);
     }
+    const Stretches freeOnLeaf(std::move(freeStretches));
 
     std::vector<std::optional<std::string>> records;
     for (const auto& cell : cells) {
         records.emplace_back();
-        if (!cell || std::ranges::any_of(freeStretches, [&](const auto& stretch) {
-                return stretch.first < cell->end && cell->at < stretch.second;
-            })) {
-            continue;
-        }
+        if (!cell || freeOnLeaf.anyFromBeforeToAfter(cell->end, cell->at)) continue;
         std::string record(page.substr(cell->recordAt, cell->onLeaf));
         if (record.size() < cell->length) {
-            readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, cell->length, record);
+            readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, chained, cell->length, record);
         }
         if (record.size() == cell->length) records.back() = std::move(record);
     }
@@ -532,8 +561,9 @@ Schema schemaOf(const Pages& pages) {
     }
     std::vector<PageNumber> otherTables;
     int rows = 0;
+    PageSet chained(pages.count());
     for (const PageNumber leaf : leaves) {
-        for (const auto& record : recordsOn(pages, leaf, PageSet(0))) {
+        for (const auto& record : recordsOn(pages, leaf, PageSet(0), chained)) {
             // type, name, table, root page, and the statement that made it.
             const auto columns = record ? columnsOf(*record, 5) : std::nullopt;
             if (!columns || columns->size() != 5 || (*columns)[0].kind != Column::Kind::Text) return {};
@@ -604,8 +634,9 @@ private:
 /// How many cells of the file's table leaves read whole.
 int wholeCells(const Pages& pages) {
     int whole = 0;
+    PageSet chained(pages.count());
     for (PageNumber page = 2; page <= pages.count(); ++page) {
-        for (const auto& record : recordsOn(pages, page, PageSet(0))) whole += record.has_value();
+        for (const auto& record : recordsOn(pages, page, PageSet(0), chained)) whole += record.has_value();
     }
     return whole;
 }
@@ -638,9 +669,10 @@ WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
     for (const PageNumber page : schema.notOurs) passedOver.add(page);
 
     NewestValues newest;
+    PageSet chained(pages.count());
     for (PageNumber page = 2; page <= pages.count(); ++page) {
         if (passedOver.contains(page)) continue;
-        for (const auto& record : recordsOn(pages, page, free)) {
+        for (const auto& record : recordsOn(pages, page, free, chained)) {
             const auto columns = record ? columnsOf(*record, 2) : std::nullopt;
             if (!columns || columns->size() != 2 || (*columns)[0].kind != Column::Kind::Text) continue;
             const Column& value = (*columns)[1];

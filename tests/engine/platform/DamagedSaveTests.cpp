@@ -1,7 +1,10 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +15,7 @@
 #include <sqlite3.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/SaveCells.h"
 #include "engine/io/Store.h"
 #include "support/Damage.h"
 #include "support/Fixtures.h"
@@ -39,6 +43,10 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at, int length) {
 }
 
 int pageSizeOf(const std::string& save) { return static_cast<int>(bigEndian(save, 16, 2)); }
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t number, int length) {
+    for (int byte = length - 1; byte >= 0; --byte, number >>= 8) bytes[at + byte] = static_cast<char>(number);
+}
 
 std::string withZeroed(std::string bytes, std::size_t at, std::size_t length) {
     return bytes.replace(at, length, length, '\0');
@@ -479,6 +487,139 @@ TEST_F(DamagedSaveTest, RowsOfAnotherProgramsTableAreNotTaken) {
     saved.open(path);
     EXPECT_EQ(saved.text("intruder"), std::nullopt);
     for (const auto& [key, value] : newestAfter[0]) EXPECT_EQ(saved.text(key), value) << key;
+}
+
+/// The log with the running sums of its frames made again from its header's, as SQLite makes them, so that frames
+/// changed on purpose read as whole.
+std::string withSumsRedone(std::string log, std::size_t pageSize) {
+    const bool bigEndianWords = log[3] & 1;
+    std::uint32_t first = bigEndian(log, 24, 4);
+    std::uint32_t second = bigEndian(log, 28, 4);
+    const auto sum = [&](std::size_t from, std::size_t length) {
+        const auto word = [&](std::size_t at) {
+            const std::uint32_t big = bigEndian(log, at, 4);
+            return bigEndianWords ? big : __builtin_bswap32(big);
+        };
+        for (std::size_t at = from; at < from + length; at += 8) {
+            first += word(at) + second;
+            second += word(at + 4) + first;
+        }
+    };
+    for (std::size_t frame = 32; frame + 24 + pageSize <= log.size(); frame += 24 + pageSize) {
+        sum(frame, 8);
+        sum(frame + 24, pageSize);
+        putBigEndian(log, frame + 16, first, 4);
+        putBigEndian(log, frame + 20, second, 4);
+    }
+    return log;
+}
+
+/// Salvages in a process of its own, which may take no more than a few hundred megabytes beyond what this one has, nor
+/// more than half a minute of the processor: whether it ended there with the rows given, and if not, how it ended.
+std::string salvageInBounds(const std::string& save, const std::string& log,
+                            const std::map<std::string, std::string>& rows) {
+    const pid_t salvage = fork();
+    if (salvage == 0) {
+        const rlimit seconds{30, 40};
+        setrlimit(RLIMIT_CPU, &seconds);
+#ifndef __SANITIZE_ADDRESS__
+        // The sanitizers reserve far more address space than they use, so there only the time is bounded.
+        rlim_t used = 0;
+        std::ifstream("/proc/self/statm") >> used;
+        used *= sysconf(_SC_PAGESIZE);
+        const rlimit memory{used + (300 << 20), used + (300 << 20)};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        try {
+            const WholeRows salvaged = readWholeRows(save, log);
+            _exit(std::ranges::equal(salvaged.values, rows) && salvaged.uncertain == 0 ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(salvage, &status, 0);
+    if (WIFSIGNALED(status)) return std::string("killed by ") + strsignal(WTERMSIG(status));
+    return std::array{"", "other rows", "out of memory"}.at(WEXITSTATUS(status));
+}
+
+TEST_F(DamagedSaveTest, ACraftedLogsCountOfPagesCostsNoMoreThanThePagesThatAreThere) {
+    makeSave(1);
+    const std::size_t frameSize = 24 + pageSizeOf(save);
+    std::size_t lastCommit = 32;
+    for (std::size_t frame = 32; frame + frameSize <= log.size(); frame += frameSize) {
+        if (bigEndian(log, frame + 4, 4) != 0) lastCommit = frame;
+    }
+    for (const std::uint32_t count : {0xFFFFFFFFu, 0xFFFFFFFEu}) {
+        SCOPED_TRACE(count);
+        std::string crafted = log;
+        putBigEndian(crafted, lastCommit + 4, count, 4);
+        EXPECT_EQ(salvageInBounds(save, withSumsRedone(crafted, pageSizeOf(save)), newestAfter[1]), "");
+    }
+}
+
+TEST_F(DamagedSaveTest, ACraftedLeafCostsNoMoreThanItsSize) {
+    std::string longValue;
+    for (int digit = 0; longValue.size() < 3'000'000; ++digit) longValue += std::to_string(digit);
+    const Values rows{{"long", longValue}, {kCheese.name, "12"}};
+    saved.open(path);
+    for (const auto& [key, value] : rows) saved.setText(key, value);
+    saved.close();
+    const std::string whole = files::readText(path).value();
+    const std::size_t pageSize = pageSizeOf(whole);
+    // The table's one leaf, with both rows.
+    const std::size_t leaf = pageSize;
+    ASSERT_EQ(whole[leaf], 0x0D);
+    ASSERT_EQ(bigEndian(whole, leaf + 3, 2), 2u);
+    const int longCell = keyOf(whole, 2, 0) == "long" ? 0 : 1;
+    const std::size_t longAt = cellOf(whole, 2, longCell) - leaf;
+
+    // Every pointer of the leaf's array to the long value's cell.
+    std::string pointers = whole;
+    putBigEndian(pointers, leaf + 3, 300, 2);
+    for (int cell = 0; cell < 300; ++cell) {
+        if (cell != 1 - longCell) putBigEndian(pointers, leaf + 8 + 2 * cell, longAt, 2);
+    }
+    // Copies of the leaf after the file's pages, each with a key of its own whose value runs on in the same pages.
+    std::string copies = whole;
+    for (int copy = 0; copy < 300; ++copy) {
+        std::string page = whole.substr(leaf, pageSize);
+        const std::size_t key = page.find("long", longAt);
+        page[key + 2] = static_cast<char>('a' + copy % 26);
+        page[key + 3] = static_cast<char>('a' + copy / 26);
+        copies += page;
+    }
+    EXPECT_EQ(salvageInBounds(pointers, "", rows), "") << "300 pointers to one cell";
+    EXPECT_EQ(salvageInBounds(copies, "", rows), "") << "300 leaves whose cells name one chain";
+}
+
+TEST_F(DamagedSaveTest, CraftedLeavesFullOfCellsAndFreeStretchesCostNoMoreThanTheirSize) {
+    makeSave(0);
+    sqlite3* larger = nullptr;
+    sqlite3_open(path.c_str(), &larger);
+    ASSERT_EQ(sqlite3_exec(larger, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 65536; VACUUM", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(larger);
+    std::string crafted = files::readText(path).value();
+    ASSERT_EQ(pageSizeOf(crafted), 1);
+    // Leaves after the file's pages, each a third pointers, a third cells of two zero bytes that overlap, one to a
+    // pointer, and a third free stretches of four bytes.
+    constexpr std::size_t kPage = 65536;
+    constexpr std::size_t kCells = 10921;
+    constexpr std::size_t kCellsFrom = 8 + 2 * kCells;
+    constexpr std::size_t kStretchesFrom = kCellsFrom + kCells + 1;
+    std::string leaf(kPage, '\0');
+    leaf[0] = 0x0D;
+    putBigEndian(leaf, 1, kStretchesFrom, 2);
+    putBigEndian(leaf, 3, kCells, 2);
+    for (std::size_t cell = 0; cell < kCells; ++cell) putBigEndian(leaf, 8 + 2 * cell, kCellsFrom + cell, 2);
+    for (std::size_t stretch = kStretchesFrom; stretch < kPage; stretch += 4) {
+        putBigEndian(leaf, stretch, stretch + 4 < kPage ? stretch + 4 : 0, 2);
+        putBigEndian(leaf, stretch + 2, 4, 2);
+    }
+    for (int copy = 0; copy < 100; ++copy) crafted += leaf;
+    EXPECT_EQ(salvageInBounds(crafted, "", newestAfter[0]), "");
 }
 
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
