@@ -100,6 +100,24 @@ void removeWithJournal(const std::string& database) {
     fs::remove(database, ignored);
 }
 
+/// The save's path as SQLite names it, and names the save's log, its index and its journal after it: through every
+/// link on the way, even a last one that leads to no save yet, to the file that it opens. The game's own files beside
+/// the save are named after it too, so that they all lie together, and the lock is the same for every path to one
+/// save. A path with no link on it is kept as it is given; one that SQLite cannot follow, it cannot open either.
+std::string whereTheSaveLies(const std::string& path) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    if (files == nullptr || path.empty()) return path;
+    std::string named(files->mxPathname + 1, '\0');
+    // Following a link is told by a code of its own beside plain success.
+    if ((files->xFullPathname(files, path.c_str(), static_cast<int>(named.size()), named.data()) & 0xff) != SQLITE_OK) {
+        return path;
+    }
+    named.resize(named.find('\0'));
+    std::error_code error;
+    const fs::path given = fs::absolute(path, error).lexically_normal();
+    return error || fs::path(named) == given ? path : named;
+}
+
 bool holdsBytes(const std::string& file) {
     struct stat found {};
     return ::stat(file.c_str(), &found) == 0 && found.st_size > 0;
@@ -267,6 +285,7 @@ Store::Opening SaveFile::load(Values& values) {
     values.clear();
     std::error_code ignored;
     fs::create_directories(fs::path(path_).parent_path(), ignored);
+    path_ = whereTheSaveLies(path_);
     if (const auto refused = takeOwnership()) return *refused;
 
     const std::optional<int> resumed = finishReplacing(values);

@@ -481,6 +481,95 @@ private:
     std::vector<pid_t> launched_;
 };
 
+struct LinkToTheSave {
+    const char* name;
+    /// Each link's name in the folder, and where it leads, in the order that they are made.
+    std::vector<std::pair<std::string_view, std::string_view>> links;
+    /// The save's path in the folder through them.
+    std::string_view path;
+    /// Whether the save is made before the game reaches it.
+    bool saved = true;
+};
+
+const LinkToTheSave kLinksToTheSave[] = {
+    {"a link to the save", {{"other/save.db", "../new/save.db"}}, "other/save.db"},
+    {"a link to a link to the save",
+     {{"other/save.db", "../new/save.db"}, {"third/save.db", "../other/save.db"}},
+     "third/save.db"},
+    {"a link to the save's folder", {{"other/linked", "../new"}}, "other/linked/save.db"},
+    {"a link to a save not made yet", {{"other/save.db", "../new/save.db"}}, "other/save.db", false},
+};
+
+/// Makes the links in the folder and gives the save's path through them.
+std::string madeLinks(const TempFolder& folder, const LinkToTheSave& link) {
+    for (const auto& [name, target] : link.links) {
+        const fs::path made = folder.path(name);
+        fs::create_directories(made.parent_path());
+        fs::create_symlink(target, made);
+    }
+    return folder.path(link.path);
+}
+
+// SQLite follows links to the save and names its log and journal from the file that they lead to, so the lock must be
+// named from it too: a lock beside each path would let a copy on each play one save.
+TEST_F(StoreTest, ACopyThatReachesTheSaveThroughALinkIsTurnedAwayWhileAnotherPlaysOnIt) {
+    const auto outsideTheSavesFolder = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (!entry.path().string().starts_with(folder.path("new"))) names.insert(entry.path());
+        }
+        return names;
+    };
+    for (const LinkToTheSave& link : kLinksToTheSave) {
+        SCOPED_TRACE(link.name);
+        fs::remove_all(folder.path("new"));
+        fs::remove_all(folder.path("other"));
+        fs::remove_all(folder.path("third"));
+        fs::create_directories(folder.path("new"));
+        if (link.saved) saveOf(10);
+        const std::string linked = madeLinks(folder, link);
+        const auto besideTheLinks = outsideTheSavesFolder();
+
+        Copies throughTheLink(linked, 1);
+        EXPECT_THAT(throughTheLink.start(), testing::ElementsAre(Store::Opening::Ready));
+        Copies onTheSave(path, 1);
+        EXPECT_THAT(onTheSave.start(), testing::ElementsAre(Store::Opening::InUse));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_EQ(outsideTheSavesFolder(), besideTheLinks);
+    }
+}
+
+// A damaged save reached through a link is salvaged with its log, which lies beside the file that the link leads to,
+// and is put in place there, where it is kept aside: the link stays, and leads to the new save.
+TEST_F(StoreTest, ADamagedSaveReachedThroughALinkIsReplacedWhereItLies) {
+    constexpr int kKeys = 300;
+    saveOf(kKeys);
+    // As a game killed in the middle of play leaves it: its last flush in the log.
+    saved.open(path);
+    saved.setText("logged", "from the log");
+    saved.flush();
+    const std::string damagedSave = withZeroedPage(files::readText(path).value(), 8);
+    const std::string writeAheadLog = files::readText(path + "-wal").value();
+    saved.close();
+    folder.write("new/save.db", damagedSave);
+    folder.write("new/save.db-wal", writeAheadLog);
+    const std::string linked = madeLinks(folder, kLinksToTheSave[0]);
+
+    saved.open(linked);
+    EXPECT_EQ(saved.text("logged"), "from the log");
+    EXPECT_GT(keptOf(kKeys), kKeys * 9 / 10);
+    saved.close();
+    EXPECT_TRUE(files::readText(path + ".damaged") == damagedSave);
+    EXPECT_TRUE(files::readText(path + ".damaged-wal") == writeAheadLog);
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("other")), fs::directory_iterator()), 1);
+    saved.open(linked);
+    EXPECT_EQ(saved.text("logged"), "from the log");
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines()[0].substr(0, log.lines()[0].find(" and a new one")),
+              path + ": the save is damaged; it is kept as " + path + ".damaged");
+}
+
 class SharedFolderTest : public StoreTest {
 protected:
     /// A folder that every player may write.
