@@ -529,6 +529,44 @@ TEST_F(SaveOwnerTest, ProgressThatItsFilesCannotGiveEndsTheLaunchAndIsLeftAsItWa
     fs::permissions(folder, fs::perms::all);
 }
 
+struct AnotherPlayersSalvage {
+    const char* name;
+    /// All of them the player may read, but not write.
+    SaveFiles files;
+};
+
+const AnotherPlayersSalvage kAnotherPlayersSalvages[] = {
+    {"a damaged save beside its salvage", {{"", "beyond reading"}, {".salvage", "whole"}, {".lock", ""}}},
+    {"a damaged save aside, and its salvage", {{".damaged", "beyond reading"}, {".salvage", "whole"}, {".lock", ""}}},
+    // As a save is left that was put back from a copy over a damaged one whose salvage was written.
+    {"a save that reads whole beside a salvage", {{"", "whole"}, {".salvage", "beyond reading"}, {".lock", ""}}},
+};
+
+// A salvage that another player's launch left when it was killed is theirs to put in place, as their damaged save is
+// theirs, even where every player may move any file: what it holds is played on, and their files are left to them.
+TEST_F(SaveOwnerTest, AnotherPlayersSalvageInAFolderThatEveryPlayerMayWriteIsPlayedOnAndLeftToThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    auto saves = savesOfProgress(data.path("made/save.db"));
+    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n");
+    for (const AnotherPlayersSalvage& salvage : kAnotherPlayersSalvages) {
+        for (const fs::perms sticky : {fs::perms::none, fs::perms::sticky_bit}) {
+            SCOPED_TRACE(std::string(salvage.name) +
+                         (sticky == fs::perms::none ? ", any player moves any file" : ", each moves only their own"));
+            fill(save, salvage.files, saves);
+            fs::permissions(folder, fs::perms::all | sticky);
+            const auto left = contentsOf(folder);
+
+            Process playtest(asPlayer(builtFile("playtest") + " --save '" + folder + "' run " + script));
+            EXPECT_EQ(playtest.waitForExit(), 0);
+            EXPECT_EQ(playtest.output(), save +
+                                             ": progress cannot be saved (attempt to write a readonly database)\n"
+                                             "saved_my_coins=22377\nsaved_my_crystals=4321\n");
+            EXPECT_EQ(contentsOf(folder), left);
+        }
+    }
+    fs::permissions(folder, fs::perms::all);
+}
+
 // Opening makes an empty save where there was none, and with no room on the disk that is all there is of it.
 TEST_F(SaveOwnerTest, AFreshGameOnADiskWithNoRoomIsPlayedOnOnceThePlayerIsTold) {
     // Files cannot grow, as on a full disk; the output goes through a pipe, which can, and ends with the exit status.

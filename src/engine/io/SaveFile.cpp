@@ -118,6 +118,12 @@ std::string whereTheSaveLies(const std::string& path) {
     return error || fs::path(named) == given ? path : named;
 }
 
+/// Whether the file is there and is another player's.
+bool isAnotherPlayers(const std::string& file) {
+    struct stat found {};
+    return ::stat(file.c_str(), &found) == 0 && found.st_uid != geteuid();
+}
+
 bool holdsBytes(const std::string& file) {
     struct stat found {};
     return ::stat(file.c_str(), &found) == 0 && found.st_size > 0;
@@ -465,8 +471,7 @@ int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
     // Another player's save is theirs: a new one made here would be this player's, which they could not write, and in
     // a folder where each player may move only their own files, a salvage begun beside it would be left for them to
     // finish, which they could not either. It is played on in memory.
-    struct stat save {};
-    if (::stat(path_.c_str(), &save) == 0 && save.st_uid != geteuid()) return SQLITE_CANTOPEN;
+    if (isAnotherPlayers(path_)) return SQLITE_CANTOPEN;
     int result = writeSalvage(salvaged);
     if (result != SQLITE_OK) return result;
     const auto aside = moveAside();
@@ -483,13 +488,16 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
     removeWithJournal(path_ + kSalvageBeingWritten);
     std::error_code error;
     if (!fs::exists(path_ + kSalvage, error)) return std::nullopt;
+    // A replacement begun by another player's launch is theirs to finish, as their damaged save is theirs, even in a
+    // folder that lets any player move any file: its salvage is played on in memory, and their files are left to them.
+    const bool theirs = isAnotherPlayers(path_ + kSalvage) || isAnotherPlayers(path_);
     const std::string freeAside = freeAsideName();
     const bool movingBegun =
         std::ranges::any_of(kBesideTheSave, [&](const char* suffix) { return fs::exists(freeAside + suffix, error); });
     if (fs::exists(path_, error) && !movingBegun) {
         // The salvage was written from a damaged save, so one that reads whole has been put in its place since.
         const int result = tryToLoad(values);
-        if (result == SQLITE_OK) keepStaleSalvage(freeAside);
+        if (result == SQLITE_OK && !theirs) keepStaleSalvage(freeAside);
         if (result == SQLITE_OK || meansLocked(result)) return result;
         if (!meansDamage(result)) {
             // Read again as any save is, so that one that cannot be read is refused rather than played on blank.
@@ -499,7 +507,7 @@ std::optional<int> SaveFile::finishReplacing(Values& values) {
         disconnectLeavingTheLog();
     }
     if (!salvageCanBeOpened()) return std::nullopt;
-    if (const auto aside = asideOfTheDamaged()) {
+    if (const auto aside = theirs ? std::nullopt : asideOfTheDamaged()) {
         const int result = putSalvageInPlace(*aside, 0, values);
         if (!fs::exists(path_ + kSalvage, error)) return result;
     }
