@@ -427,12 +427,18 @@ private:
     std::vector<std::size_t> furthestEnd_;
 };
 
-/// The rows of a table leaf, as their records' bytes: nothing for a cell that is not whole. A cell is whole when
+/// The record of a row of a table, beside the number of its row.
+struct Record {
+    std::int64_t rowid = 0;
+    std::string bytes;
+};
+
+/// The rows of a table leaf, as their records: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
 /// the rest of its record, and are of no chain that `chained` holds. A free stretch that a cell runs across either
 /// end of is damaged, and is not one.
-std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
-                                                  PageSet& chained) {
+std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
+                                             PageSet& chained) {
     const Bytes page = pages.page(number);
     const auto tree = treePageOf(page, number, pages.usable());
     if (!tree || tree->kind != kTableLeaf) return {};
@@ -448,6 +454,7 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
         std::size_t recordAt = 0;
         std::uint64_t length = 0;
         std::uint64_t onLeaf = 0;
+        std::uint64_t rowid = 0;
     };
     std::vector<std::optional<Cell>> cells;
     std::vector<Stretches::Stretch> cellStretches;
@@ -471,7 +478,7 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
         }
         const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
         if (rowidBytes == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) continue;
-        cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf};
+        cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf, rowid};
         cellStretches.emplace_back(at, cellEnd);
     }
     const Stretches cellsOnLeaf(std::move(cellStretches));
@@ -482,7 +489,7 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
     }
     const Stretches freeOnLeaf(std::move(freeStretches));
 
-    std::vector<std::optional<std::string>> records;
+    std::vector<std::optional<Record>> records;
     for (const auto& cell : cells) {
         records.emplace_back();
         if (!cell || freeOnLeaf.anyFromBeforeToAfter(cell->end, cell->at)) continue;
@@ -490,7 +497,9 @@ std::vector<std::optional<std::string>> recordsOn(const Pages& pages, PageNumber
         if (record.size() < cell->length) {
             readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, chained, cell->length, record);
         }
-        if (record.size() == cell->length) records.back() = std::move(record);
+        if (record.size() == cell->length) {
+            records.back() = Record{static_cast<std::int64_t>(cell->rowid), std::move(record)};
+        }
     }
     return records;
 }
@@ -565,7 +574,7 @@ Schema schemaOf(const Pages& pages) {
     for (const PageNumber leaf : leaves) {
         for (const auto& record : recordsOn(pages, leaf, PageSet(0), chained)) {
             // type, name, table, root page, and the statement that made it.
-            const auto columns = record ? columnsOf(*record, 5) : std::nullopt;
+            const auto columns = record ? columnsOf(record->bytes, 5) : std::nullopt;
             if (!columns || columns->size() != 5 || (*columns)[0].kind != Column::Kind::Text) return {};
             ++rows;
             // The rows of our table and of its index each name it twice, so that one damaged name or type does not
@@ -593,41 +602,134 @@ Schema schemaOf(const Pages& pages) {
     return schema;
 }
 
+/// The index of the table's keys, whose entries each hold a key beside the number of its row. A damaged name in a
+/// row's cell leaves its entry as it was, so the entry tells which of two rows that name one key is the key's own.
+class KeyIndex {
+public:
+    KeyIndex() = default;
+    /// Reads the entries on every page of an index but those passed over.
+    KeyIndex(const Pages& pages, const PageSet& passedOver) {
+        for (PageNumber page = 2; page <= pages.count(); ++page) {
+            if (!passedOver.contains(page)) readEntriesOn(pages, page);
+        }
+    }
+
+    /// The number of the key's row, where the entries that name the key all name that row and no other key's entry
+    /// names it. An older copy of a page of the index, read where its newest is damaged, may name a row that the key
+    /// no longer has, so entries that disagree tell nothing.
+    std::optional<std::int64_t> rowOf(std::string_view key) const {
+        const auto row = rowOfKey_.find(key);
+        if (row == rowOfKey_.end() || !row->second) return std::nullopt;
+        return keyOfRow_.at(*row->second) == key ? row->second : std::nullopt;
+    }
+
+private:
+    void readEntriesOn(const Pages& pages, PageNumber number) {
+        const Bytes page = pages.page(number);
+        const auto tree = treePageOf(page, number, pages.usable());
+        if (!tree || (tree->kind != kIndexLeaf && tree->kind != kInteriorIndex)) return;
+        const std::size_t usable = std::min(pages.usable(), page.size());
+        // How long a record stays whole on a page of an index, as SQLite lays it out. The game's keys are far shorter,
+        // and an entry that runs on in overflow pages is not read.
+        const std::uint64_t mostOnPage = (pages.usable() - 12) * 64 / 255 - 23;
+        for (const std::size_t at : tree->cells) {
+            // Each cell of an inner page begins with the number of the page below it.
+            const std::size_t recordAt = at + (tree->isLeaf() ? 0 : 4);
+            if (recordAt >= usable) continue;
+            std::uint64_t length = 0;
+            const int lengthBytes = readVarint(page.substr(recordAt, usable - recordAt), length);
+            if (lengthBytes == 0 || length > mostOnPage || recordAt + lengthBytes + length > usable) continue;
+            const auto columns = columnsOf(page.substr(recordAt + lengthBytes, length), 2);
+            if (columns && columns->size() == 2 && (*columns)[0].kind == Column::Kind::Text &&
+                (*columns)[1].kind == Column::Kind::Integer) {
+                add((*columns)[0].bytes, (*columns)[1].integer);
+            }
+        }
+    }
+
+    void add(Bytes key, std::int64_t rowid) {
+        const auto [row, isNewKey] = rowOfKey_.try_emplace(key, rowid);
+        if (!isNewKey && row->second != rowid) row->second = std::nullopt;
+        const auto [owner, isNewRow] = keyOfRow_.try_emplace(rowid, key);
+        if (!isNewRow && owner->second != key) owner->second = std::nullopt;
+    }
+
+    // Nothing where entries disagree.
+    std::unordered_map<Bytes, std::optional<std::int64_t>> rowOfKey_;
+    std::unordered_map<std::int64_t, std::optional<Bytes>> keyOfRow_;
+};
+
 /// Each key's value on the newest copy of a page that holds it.
 class NewestValues {
 public:
-    void offer(std::string_view key, std::string value, std::size_t age) {
+    void offer(std::string_view key, std::string value, std::int64_t rowid, std::size_t age) {
         const auto found = found_.find(key);
         if (found == found_.end()) {
-            found_.emplace(key, Found{std::move(value), age});
+            found_.emplace(key, Found{{std::move(value), rowid}, age});
             return;
         }
         Found& row = found->second;
         if (age > row.age) {
-            row = {std::move(value), age};
-        } else if (age == row.age && value != row.value) {
-            row.twoValues = true;
+            row = {{std::move(value), rowid}, age};
+        } else if (age == row.age && (rowid != row.newest.rowid || value != row.newest.value)) {
+            // A cell read twice is still one row.
+            row.twoValues = row.twoValues || value != row.newest.value;
+            row.sameAge.push_back({std::move(value), rowid});
         }
     }
 
-    WholeRows rows() {
+    /// Whether a key was found with two values on copies of one age.
+    bool anyInDoubt() const {
+        return std::ranges::any_of(found_, [](const auto& found) { return found.second.twoValues; });
+    }
+
+    /// Each key's newest value. Of a key with two values on copies of one age, the value of the row that the index
+    /// names as the key's, if it is one of them; else the key is left out.
+    WholeRows rows(const KeyIndex& index) {
         WholeRows rows;
-        for (auto& [key, row] : found_) {
-            if (row.twoValues) {
-                ++rows.uncertain;
+        for (auto& [key, found] : found_) {
+            std::optional<std::string> value;
+            if (!found.twoValues) {
+                value = std::move(found.newest.value);
+            } else if (const auto rowid = index.rowOf(key)) {
+                value = valueOfRow(found, *rowid);
+            }
+            if (value) {
+                rows.values.emplace(key, std::move(*value));
             } else {
-                rows.values.emplace(key, std::move(row.value));
+                ++rows.uncertain;
             }
         }
         return rows;
     }
 
 private:
-    struct Found {
+    struct Row {
         std::string value;
+        std::int64_t rowid = 0;
+    };
+    struct Found {
+        Row newest;
         std::size_t age;
+        /// The other rows of the key on copies of that age.
+        std::vector<Row> sameAge;
         bool twoValues = false;
     };
+
+    /// The value of the key's rows of that number, if they agree.
+    static std::optional<std::string> valueOfRow(const Found& found, std::int64_t rowid) {
+        std::optional<std::string> value;
+        bool agree = true;
+        const auto take = [&](const Row& row) {
+            if (row.rowid != rowid) return;
+            agree = agree && (!value || *value == row.value);
+            value = row.value;
+        };
+        take(found.newest);
+        for (const Row& row : found.sameAge) take(row);
+        return agree ? value : std::nullopt;
+    }
+
     std::map<std::string, Found, std::less<>> found_;
 };
 
@@ -673,17 +775,18 @@ WholeRows readWholeRows(std::string_view save, std::string_view writeAheadLog) {
     for (PageNumber page = 2; page <= pages.count(); ++page) {
         if (passedOver.contains(page)) continue;
         for (const auto& record : recordsOn(pages, page, free, chained)) {
-            const auto columns = record ? columnsOf(*record, 2) : std::nullopt;
+            const auto columns = record ? columnsOf(record->bytes, 2) : std::nullopt;
             if (!columns || columns->size() != 2 || (*columns)[0].kind != Column::Kind::Text) continue;
             const Column& value = (*columns)[1];
             // SQLite gives the text of an integer as its digits; the game writes no other kind of number.
             if (value.kind == Column::Kind::Null || value.kind == Column::Kind::Real) continue;
             newest.offer((*columns)[0].bytes,
                          value.kind == Column::Kind::Integer ? std::to_string(value.integer) : std::string(value.bytes),
-                         pages.age(page));
+                         record->rowid, pages.age(page));
         }
     }
-    return newest.rows();
+    // Only a save in which two rows of one age name one key needs the index read.
+    return newest.rows(newest.anyInDoubt() ? KeyIndex(pages, passedOver) : KeyIndex());
 }
 
 }  // namespace mippo

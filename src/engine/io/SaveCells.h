@@ -11,8 +11,8 @@ namespace mippo {
 /// damage costs only the rows whose own cells it touches. The file's first page is not needed for them.
 struct WholeRows {
     std::map<std::string, std::string, std::less<>> values;
-    /// How many keys were found with two values on copies of one age, either of which may be the newest. Those are
-    /// left out.
+    /// How many keys were found with two values on copies of one age, either of which may be the newest, where the
+    /// table's index does not tell which of their rows is the key's own. Those are left out.
     int uncertain = 0;
 };
 

@@ -74,6 +74,42 @@ bool beganAnew(const std::string& save, const std::string& log) {
            log.compare(kFirstFrame + 8, 8, log, log.size() - frameSize + 8, 8) != 0;
 }
 
+/// Where the bytes hold the name of a row with that value, in the table's cell for it.
+std::size_t rowNamed(const std::string& bytes, const std::string& key, const std::string& value) {
+    return bytes.rfind(key + value);
+}
+
+/// Where the index of the table's keys holds the key's name: the head of its record types the next column, the
+/// row's number, as an integer.
+std::size_t indexEntryOf(const std::string& bytes, const std::string& key) {
+    std::size_t at = bytes.find(key);
+    while (at != std::string::npos && (at == 0 || bytes[at - 1] < 1 || bytes[at - 1] > 6)) at = bytes.find(key, at + 1);
+    return at;
+}
+
+/// The log with the sums of each frame worked out again, as if its damage had come before they were.
+std::string resummed(std::string log, std::size_t pageSize) {
+    const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
+    const auto word = [&](std::size_t at) {
+        const std::uint32_t number = bigEndian(log, at, 4);
+        return bigEndianWords ? number : __builtin_bswap32(number);
+    };
+    std::uint32_t sums[] = {bigEndian(log, 24, 4), bigEndian(log, 28, 4)};
+    const auto sum = [&](std::size_t from, std::size_t length) {
+        for (std::size_t at = from; at < from + length; at += 8) {
+            sums[0] += word(at) + sums[1];
+            sums[1] += word(at + 4) + sums[0];
+        }
+    };
+    for (std::size_t frame = 32; frame + 24 + pageSize <= log.size(); frame += 24 + pageSize) {
+        sum(frame, 8);
+        sum(frame + 24, pageSize);
+        for (int byte = 0; byte < 8; ++byte)
+            log[frame + 16 + byte] = static_cast<char>(sums[byte / 4] >> (24 - 8 * (byte % 4)));
+    }
+    return log;
+}
+
 /// A save as the game leaves it when killed in play: the table's pages in the file, and the last few flushes in its
 /// write-ahead log. Each flush gives the cheese one more and a few keys a new value, and the first erases a key.
 class DamagedSaveTest : public testing::Test {
@@ -205,6 +241,14 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         EXPECT_TRUE(writtenAgain(log, frame, frameSize));
         log[frame + kFrame + 1000] ^= 0x20;
     };
+    // One key's name in its cell turned into another key's, whose own cell is left whole.
+    const auto renames = [](std::string& bytes, const std::string& key, const std::string& value,
+                            const std::string& into) {
+        const std::size_t at = rowNamed(bytes, key, value);
+        EXPECT_NE(at, std::string::npos) << key;
+        bytes.replace(at, into.size(), into);
+        return std::set<std::string>{key};
+    };
     const Case cases[] = {
         {"the root zeroed, the leaves' newest copies in the log", 1,
          [&](std::string& save, std::string&) {
@@ -285,6 +329,24 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
                  damaged.insert(keyOf(save, kFirstLeaf, cell));
                  save[cellOf(save, kFirstLeaf, cell)] = 0x7f;
              }
+             return damaged;
+         }},
+        {"a key's name in the file turned into another key's", 0,
+         [&](std::string& save, std::string&) { return renames(save, "key182", valueOf(182, 0), "key180"); }},
+        {"a key's name in the log turned into another key's before the log's sums were worked out", 4,
+         [&](std::string& save, std::string& log) {
+             const auto damaged = renames(log, "key146", valueOf(146, 1), "key145");
+             log = resummed(log, pageSizeOf(save));
+             return damaged;
+         }},
+        // Its index then cannot tell which of the two rows is the key's.
+        {"a key's name turned into another key's, whose entry in the table's index is damaged", 0,
+         [&](std::string& save, std::string&) {
+             auto damaged = renames(save, "key182", valueOf(182, 0), "key180");
+             const std::size_t entry = indexEntryOf(save, "key180");
+             EXPECT_NE(entry, std::string::npos);
+             save[entry] ^= 0x20;
+             damaged.insert("key180");
              return damaged;
          }},
     };
