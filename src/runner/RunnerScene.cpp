@@ -147,11 +147,10 @@ void RunnerScene::OnEventCallback(RunnerGameEvent* event) {
     } else if (event == &Event::EventLaunchMissile) {
         missile_->OnPrepare(0);
     } else if (event == &Event::EventShowTut) {
-        showHint(gestureFor(event->obstacle()), HintHand::Showing::Once);
+        showHint(event->obstacle(), HintHand::Showing::Once);
     } else if (event == &Event::EventStopMotion) {
-        const Gesture awaited = gestureFor(event->obstacle());
-        showHint(awaited, HintHand::Showing::UntilDismissed);
-        freeze(awaited);
+        showHint(event->obstacle(), HintHand::Showing::UntilDismissed);
+        freeze(gestureFor(event->obstacle()));
     } else if (event == &Event::EventResumeMotion) {
         unfreeze();
         if (hintHand_) hintHand_->dismiss();
@@ -172,11 +171,11 @@ Gesture RunnerScene::gestureFor(const RunnerObstacle* obstacle) {
     return obstacle ? obstacle->passingGesture() : Gesture::None;
 }
 
-void RunnerScene::showHint(Gesture gesture, HintHand::Showing showing) {
+void RunnerScene::showHint(const RunnerObstacle* obstacle, HintHand::Showing showing) {
     if (!hintHand_) hintHand_ = addChild(make<HintHand>());
     if (runnerLevelIndex() > lesson::kThird) return;
     hero_->hideWait();
-    hintHand_->demonstrate(gesture, showing);
+    hintHand_->demonstrate(obstacle, showing);
 }
 
 void RunnerScene::freeze(Gesture awaited) {

@@ -43,7 +43,8 @@ private:
     void zoomTo(float zoom);
     /// The gesture that the hand shows for the obstacle, and that ends a freeze for it.
     static Gesture gestureFor(const RunnerObstacle* obstacle);
-    void showHint(Gesture gesture, HintHand::Showing showing);
+    /// Shows the move that gets the hero past the obstacle.
+    void showHint(const RunnerObstacle* obstacle, HintHand::Showing showing);
     /// Holds the run for a lesson until the gesture `awaited` is made.
     void freeze(Gesture awaited);
     void unfreeze();

@@ -354,7 +354,7 @@ const Shuffle kShuffles[] = {
      }},
 };
 
-/// The move that the hand shows, made as a player would: a tap lands on the nearest obstacle ahead that it breaks.
+/// The move that the hand shows, made as a player would.
 RunnerMove moveOf(HintHand::Gesture gesture) {
     using enum HintHand::Gesture;
     switch (gesture) {
@@ -365,16 +365,8 @@ RunnerMove moveOf(HintHand::Gesture gesture) {
     }
 }
 
-const RunnerObstacle* nearestAhead() {
-    const RunnerObstacle* nearest = nullptr;
-    for (const auto& child : RunnerObstaclesManager::_instance->children()) {
-        const auto* obstacle = static_cast<const RunnerObstacle*>(child.get());
-        if (!obstacle->breaksOnTap() || obstacle->IsDead() || obstacle->wasHit) continue;
-        if (obstacle->worldPosition.x < 0) continue;
-        if (!nearest || obstacle->worldPosition.x < nearest->worldPosition.x) nearest = obstacle;
-    }
-    return nearest;
-}
+/// Where the hand's pictures draw its fingertip, from their lower-left corner.
+constexpr Vec2 kDrawnFingertip{37, 129};
 
 class MovedLessonData : public DamagedDataTest, public testing::WithParamInterface<Shuffle> {};
 
@@ -386,9 +378,9 @@ TEST_P(MovedLessonData, IsPlayedToItsEndByDoingWhatTheHandShowsOrWhatEachObstacl
         const HintHand* hand = driver.find<HintHand>();
         const HintHand::Gesture shown = hand ? hand->shown() : HintHand::Gesture::None;
         if (!utils().isTutorialFreeze() || shown == HintHand::Gesture::None) return driver.step();
-        const RunnerObstacle* target = nearestAhead();
-        if (shown == HintHand::Gesture::Tap && !target) return driver.step();
-        RunnerPlayer(driver, 1).perform(moveOf(shown), target);
+        // A player taps where the finger is, whatever stands there.
+        if (shown == HintHand::Gesture::Tap) return driver.tap(hand->toWorld(kDrawnFingertip));
+        RunnerPlayer(driver, 1).perform(moveOf(shown));
     };
     for (const int level : {lesson::kFirst, lesson::kSecond}) {
         SCOPED_TRACE(level);

@@ -103,11 +103,7 @@ private:
 };
 
 bool isTappedAt(const RunnerObstacle& obstacle, Vec2 tap) {
-    if (!obstacle.breaksOnTap() || obstacle.IsDead() || obstacle.wasHit) return false;
-    const Sprite* body = obstacle.collisionSprite();
-    const Size size = obstacle.getObstacleSize();
-    const Vec2 toCorner{size.width * body->anchor().x, size.height * body->anchor().y};
-    return Rect{obstacle.worldPosition - toCorner, size}.contains(tap);
+    return obstacle.breaksOnTap() && !obstacle.IsDead() && !obstacle.wasHit && obstacle.tapArea().contains(tap);
 }
 
 }  // namespace

@@ -5,22 +5,29 @@
 
 namespace mippo {
 
+class RunnerObstacle;
+
 /// The hand that shows a lesson's gestures. It starts hidden.
 class HintHand final : public Sprite {
 public:
     using Gesture = mippo::Gesture;
     enum class Showing { Once, UntilDismissed };
 
+    /// Where its pictures put the fingertip, from their lower-left corner.
+    static constexpr Vec2 kFingertip{37, 129};
+
     HintHand();
 
-    /// A tap is always shown until dismissed; `Gesture::None` shows nothing.
-    void demonstrate(Gesture gesture, Showing showing);
+    /// Shows the move that gets the hero past `obstacle`, or nothing for none. A tap on it is always shown until
+    /// dismissed.
+    void demonstrate(const RunnerObstacle* obstacle, Showing showing);
     void dismiss();
     /// What it has shown since it was last dismissed.
     Gesture shown() const { return shown_; }
 
 private:
     void swipe(Vec2 from, Vec2 to, Showing showing);
+    void tap(const RunnerObstacle& obstacle);
 
     Gesture shown_ = Gesture::None;
 };

@@ -32,6 +32,13 @@ bool RunnerObstacle::breaksOnTap() const {
     return destructible && !IsBonus() && obstacleClass != ObstacleClass::SlideThrough && collisionSprite();
 }
 
+Rect RunnerObstacle::tapArea() const {
+    const Sprite* body = collisionSprite();
+    if (!body) return {};
+    const Size size = getObstacleSize();
+    return {worldPosition - Vec2{size.width * body->anchor().x, size.height * body->anchor().y}, size};
+}
+
 Gesture RunnerObstacle::passingGesture() const {
     // A table is climbed with a jump.
     if (walkable) return Gesture::SwipeUp;

@@ -47,6 +47,8 @@ public:
     virtual bool continuesTable() const { return false; }
     /// Whether a tap can break it, while it stands.
     bool breaksOnTap() const;
+    /// Where a tap lands on it, in window points; empty without a collision sprite.
+    Rect tapArea() const;
     /// The gesture that gets the hero past it; `Gesture::None` where he needs none, or none will do.
     Gesture passingGesture() const;
     /// A hero who runs into it ends up on top.

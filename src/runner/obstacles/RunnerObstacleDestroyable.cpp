@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/Scheduler.h"
+#include "runner/hud/HintHand.h"
 #include "services/Utils.h"
 
 namespace mippo {
@@ -25,8 +26,6 @@ constexpr ObstacleKind kKinds[] = {
 
 const ObstacleFamily kFamily{ObstacleClass::None, kKinds, {{{kBox, kBox}, {kBox, kBox}, {kBox, kBalloon}}}};
 
-constexpr Vec2 kFingertip{37, 129};
-
 }  // namespace
 
 RunnerObstacleDestroyable::RunnerObstacleDestroyable(std::string typeName, int laneNumber)
@@ -44,7 +43,7 @@ void RunnerObstacleDestroyable::createObstacle(int kindNumber) {
 
 void RunnerObstacleDestroyable::addHand() {
     hand_ = addPicture({.frame = "hand1.png", .offset = {30, 20}});
-    hand_->setAnchor({kFingertip.x / hand_->width(), kFingertip.y / hand_->height()});
+    hand_->setAnchor({HintHand::kFingertip.x / hand_->width(), HintHand::kFingertip.y / hand_->height()});
     hand_->setOpacity(200);
     hand_->setVisible(false);
     hand_->run(animate(Utils::loadAnim({"hand2.png", "hand1.png"}, 0.33f, -1)));
