@@ -352,6 +352,11 @@ const Shuffle kShuffles[] = {
          return std::regex_replace(stages, std::regex(R"(<obstacle tag="\*"[^>]*>)"),
                                    R"(<obstacle tag="*" entity="RunnerObstacleBox" destructible="true"/>)");
      }},
+    // The box lesson's box, which no move then gets past: the lesson must not wait for one.
+    {"UnbreakableBox", kStages,
+     [](const std::string& stages) {
+         return std::regex_replace(stages, std::regex(R"((<obstacle tag="Box"[^>]*destructible=")true")"), "$1false\"");
+     }},
 };
 
 /// The move that the hand shows, made as a player would.
