@@ -115,7 +115,10 @@ std::string whereTheSaveLies(const std::string& path) {
     named.resize(named.find('\0'));
     std::error_code error;
     const fs::path given = fs::absolute(path, error).lexically_normal();
-    return error || fs::path(named) == given ? path : named;
+    if (error || fs::path(named) == given) return path;
+    // A link that leads to a folder leads to no save, and files named after that folder would lie beside it, in a
+    // folder that is not the game's.
+    return fs::is_directory(named, error) ? path : named;
 }
 
 /// Whether the file is there and is another player's.

@@ -570,6 +570,21 @@ TEST_F(StoreTest, ADamagedSaveReachedThroughALinkIsReplacedWhereItLies) {
               path + ": the save is damaged; it is kept as " + path + ".damaged");
 }
 
+// A link in place of the save that leads to a folder leads to no save, and nothing is made beside that folder, where
+// the game keeps no files.
+TEST_F(StoreTest, ALinkInPlaceOfTheSaveThatLeadsToAFolderMakesNothingBesideTheFolder) {
+    fs::create_directories(folder.path("new"));
+    fs::create_directories(folder.path("other"));
+    fs::create_symlink("../new", folder.path("other/save.db"));
+    saved.open(folder.path("other/save.db"));
+    saved.close();
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.insert(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("new", "other"));
+    EXPECT_TRUE(fs::is_empty(folder.path("new")));
+    EXPECT_TRUE(fs::is_symlink(folder.path("other/save.db")));
+}
+
 class SharedFolderTest : public StoreTest {
 protected:
     /// A folder that every player may write.
