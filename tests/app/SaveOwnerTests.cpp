@@ -540,6 +540,9 @@ const AnotherPlayersSalvage kAnotherPlayersSalvages[] = {
     {"a damaged save aside, and its salvage", {{".damaged", "beyond reading"}, {".salvage", "whole"}, {".lock", ""}}},
     // As a save is left that was put back from a copy over a damaged one whose salvage was written.
     {"a save that reads whole beside a salvage", {{"", "whole"}, {".salvage", "beyond reading"}, {".lock", ""}}},
+    // As a launch that was killed while it wrote the salvage leaves it.
+    {"a save that reads whole beside a salvage being written",
+     {{"", "whole"}, {".salvage-new", "whole"}, {".salvage-new-journal", "part of a journal"}, {".lock", ""}}},
 };
 
 // A salvage that another player's launch left when it was killed is theirs to put in place, as their damaged save is

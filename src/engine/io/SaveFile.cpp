@@ -487,8 +487,8 @@ int SaveFile::replaceDamaged(Values& values, Values& salvaged) {
 /// Carries on where a launch that was replacing a damaged save stopped, and loads the new save if there is one. A
 /// salvage that cannot be had where it is all that is left of the progress is refused, and the failure says why.
 std::optional<int> SaveFile::finishReplacing(Values& values) {
-    // The damaged save is still in place, and is salvaged again.
-    removeWithJournal(path_ + kSalvageBeingWritten);
+    // The damaged save is still in place, and is salvaged again. One that another player's launch left is theirs.
+    if (!isAnotherPlayers(path_ + kSalvageBeingWritten)) removeWithJournal(path_ + kSalvageBeingWritten);
     std::error_code error;
     if (!fs::exists(path_ + kSalvage, error)) return std::nullopt;
     // A replacement begun by another player's launch is theirs to finish, as their damaged save is theirs, even in a
