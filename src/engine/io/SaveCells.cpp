@@ -71,12 +71,12 @@ struct TreePage {
     bool isLeaf() const { return kind == kTableLeaf || kind == kIndexLeaf; }
 };
 
-/// Reads the head of a page, which on the first page follows the file's header. Only the offsets that lie within the
-/// page are given.
-std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t usable) {
+/// Reads the head of a page, which on the first page follows the file's header, as the kind of page that its first
+/// byte names, or as `readAs` where one is given. Only the offsets that lie within the page are given.
+std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t usable, char readAs = 0) {
     const std::size_t head = number == 1 ? kFileHeader : 0;
     if (page.size() <= head) return std::nullopt;
-    TreePage tree{.kind = page[head]};
+    TreePage tree{.kind = readAs ? readAs : page[head]};
     if (tree.kind != kInteriorIndex && tree.kind != kInteriorTable && tree.kind != kIndexLeaf &&
         tree.kind != kTableLeaf) {
         return std::nullopt;
@@ -440,8 +440,13 @@ struct Record {
 std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
                                              PageSet& chained) {
     const Bytes page = pages.page(number);
-    const auto tree = treePageOf(page, number, pages.usable());
-    if (!tree || tree->kind != kTableLeaf) return {};
+    // One damaged bit turns a table leaf's kind into an inner table page's or into none, but never into an index
+    // page's. So any other page is read as a table leaf, and its cells tell: those of an inner page, an overflow page
+    // or a zeroed one give no row.
+    const std::size_t head = number == 1 ? kFileHeader : 0;
+    const bool ofAnIndex = page.size() > head && (page[head] == kIndexLeaf || page[head] == kInteriorIndex);
+    const auto tree = ofAnIndex ? std::nullopt : treePageOf(page, number, pages.usable(), kTableLeaf);
+    if (!tree) return {};
     const std::size_t usable = std::min(pages.usable(), page.size());
     // How much of a record stays on its leaf, as SQLite lays it out.
     const std::uint64_t mostOnLeaf = pages.usable() - 35;
@@ -477,7 +482,10 @@ std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber numb
             if (onLeaf > mostOnLeaf) onLeaf = leastOnLeaf;
         }
         const std::size_t cellEnd = recordAt + onLeaf + (onLeaf < length ? 4 : 0);
-        if (rowidBytes == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) continue;
+        // A row's record holds at least its head; an inner page's cells read as records of nothing.
+        if (rowidBytes == 0 || length == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) {
+            continue;
+        }
         cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf, rowid};
         cellStretches.emplace_back(at, cellEnd);
     }

@@ -198,7 +198,7 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
     constexpr int kFirstLeaf = 4;
     constexpr std::size_t kFrame = 24;
     struct Case {
-        const char* damage;
+        std::string damage;
         int flushesInLog;
         /// Damages the save and its log, and gives the keys whose own cells it damaged.
         std::function<std::set<std::string>(std::string& save, std::string& log)> wound;
@@ -249,7 +249,7 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
         bytes.replace(at, into.size(), into);
         return std::set<std::string>{key};
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"the root zeroed, the leaves' newest copies in the log", 1,
          [&](std::string& save, std::string&) {
              zeroPage(save, kRoot);
@@ -350,6 +350,13 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              return damaged;
          }},
     };
+    // The fullest leaf, which holds the cheese and 124 other keys.
+    const std::size_t fullest = std::size_t(kFirstLeaf - 1) * 4096;
+    for (int bit = 0; bit < 8; ++bit) {
+        const int kind = 0x0D ^ (1 << bit);
+        cases.push_back({"the fullest leaf's kind turned into " + std::to_string(kind), 0,
+                         setsByte(fullest, static_cast<char>(kind))});
+    }
     for (const Case& damage : cases) {
         SCOPED_TRACE(damage.damage);
         makeSave(damage.flushesInLog, damage.checkpointedAfter);
