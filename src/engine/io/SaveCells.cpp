@@ -83,10 +83,22 @@ std::optional<TreePage> treePageOf(Bytes page, PageNumber number, std::size_t us
     }
     const std::size_t headLength = tree.isLeaf() ? 8 : 12;
     if (!tree.isLeaf()) tree.rightChild = bigEndian(page, head + 8, 4);
-    const std::size_t cells = std::min<std::size_t>(bigEndian(page, head + 3, 2), (usable - head - headLength) / 2);
-    tree.cellsFrom = head + headLength + 2 * cells;
+    const std::size_t offsetsAt = head + headLength;
+    const auto offset = [&](std::size_t cell) { return bigEndian(page, offsetsAt + 2 * cell, 2); };
+    // The count of cells says where the array of their offsets ends. A count that runs past the page, or past a cell
+    // that the array itself names, is damaged: the array then ends where the head says that the cells begin, so that
+    // neither the cells' bytes nor what was freed before them are read as offsets, and only offsets of cells are kept.
+    std::size_t cells = bigEndian(page, head + 3, 2);
+    tree.cellsFrom = offsetsAt + 2 * cells;
+    bool countHolds = tree.cellsFrom <= usable;
+    for (std::size_t cell = 0; countHolds && cell < cells; ++cell) countHolds = offset(cell) >= tree.cellsFrom;
+    if (!countHolds) {
+        const std::size_t contentFrom = bigEndian(page, head + 5, 2);
+        tree.cellsFrom = std::max<std::size_t>(contentFrom == 0 ? kLargestPage : contentFrom, offsetsAt);
+        cells = tree.cellsFrom <= usable ? (tree.cellsFrom - offsetsAt) / 2 : 0;
+    }
     for (std::size_t cell = 0; cell < cells; ++cell) {
-        const std::uint32_t at = bigEndian(page, head + headLength + 2 * cell, 2);
+        const std::uint32_t at = offset(cell);
         if (at >= tree.cellsFrom && at < usable) tree.cells.push_back(at);
     }
     // Each free stretch names the next, further on. One that runs past the next is damaged.

@@ -352,11 +352,51 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
     };
     // The fullest leaf, which holds the cheese and 124 other keys.
     const std::size_t fullest = std::size_t(kFirstLeaf - 1) * 4096;
+    const auto setTwoBytes = [](std::string& save, std::size_t at, std::size_t value) {
+        save[at] = static_cast<char>(value >> 8);
+        save[at + 1] = static_cast<char>(value);
+    };
+    const auto raiseCount = [=](std::string& save, int bit) {
+        setTwoBytes(save, fullest + 3, bigEndian(save, fullest + 3, 2) | 1 << bit);
+    };
     for (int bit = 0; bit < 8; ++bit) {
         const int kind = 0x0D ^ (1 << bit);
         cases.push_back({"the fullest leaf's kind turned into " + std::to_string(kind), 0,
                          setsByte(fullest, static_cast<char>(kind))});
     }
+    for (int bit = 7; bit < 16; ++bit) {
+        cases.push_back({"the fullest leaf's count of cells with bit " + std::to_string(bit) + " raised", 0,
+                         [=](std::string& save, std::string&) {
+                             raiseCount(save, bit);
+                             return std::set<std::string>{};
+                         }});
+    }
+    // Which reads as a count that runs past its cells, and costs only that cell's row.
+    cases.push_back(
+        {"a pointer of the fullest leaf turned to point into the pointers", 0, [=](std::string& save, std::string&) {
+             const std::set<std::string> damaged{keyOf(save, kFirstLeaf, 10)};
+             setTwoBytes(save, fullest + 8 + 2 * 10, 8 + 2 * 20);
+             return damaged;
+         }});
+    cases.push_back({"the fullest leaf's last row erased with its bytes left, and its count raised", 0,
+                     [=](std::string& save, std::string&) {
+                         // An SQLite that does not zero what it frees leaves the leaf's last row so when it is also
+                         // the first on the page: its cell between the pointers and the cells, and its pointer after
+                         // the last one.
+                         const int last = static_cast<int>(bigEndian(save, fullest + 3, 2)) - 1;
+                         const std::size_t cell = cellOf(save, kFirstLeaf, last);
+                         EXPECT_EQ(cell, fullest + bigEndian(save, fullest + 5, 2));
+                         std::size_t record = cell + 1;
+                         while (save[record] & 0x80) ++record;
+                         const std::size_t cellEnd = record + 1 + static_cast<unsigned char>(save[cell]);
+                         const std::string key = keyOf(save, kFirstLeaf, last);
+                         setTwoBytes(save, fullest + 3, last);
+                         setTwoBytes(save, fullest + 5, cellEnd - fullest);
+                         // A value that the key never held, which shows if the row comes back.
+                         save[cellEnd - 1] = 'n';
+                         raiseCount(save, 8);
+                         return std::set<std::string>{key};
+                     }});
     for (const Case& damage : cases) {
         SCOPED_TRACE(damage.damage);
         makeSave(damage.flushesInLog, damage.checkpointedAfter);
