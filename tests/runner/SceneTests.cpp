@@ -100,6 +100,32 @@ TEST_F(SceneTest, AnObstacleStopsALessonOnceEvenIfTheHeroThenRunsIntoIt) {
     EXPECT_FALSE(driver.runUntil(frozen, 3));
 }
 
+/// A window narrower than the stretch ahead in which the lessons introduce what comes.
+class NarrowSceneTest : public RunTest {
+protected:
+    NarrowSceneTest() : RunTest({.width = 800}) {}
+};
+
+TEST_F(NarrowSceneTest, ATapShownWhileTheLessonRunsOnIsWhereABoxThatComesCanBeBroken) {
+    startClear(lesson::kThird);
+    const RunnerObstacle& box = put("Box", 900);
+    const HintHand* hand = nullptr;
+    until([&] {
+        hand = driver.find<HintHand>();
+        return hand && hand->shown() == Gesture::Tap;
+    });
+    // A player taps where the finger is, now and then, on the window, until the box is gone or has reached him.
+    const Rect window{{}, windowSize()};
+    while (!box.wasHit && !box.collided && box.worldPosition.x > 0) {
+        const Vec2 tip = hand->toWorld(HintHand::kFingertip);
+        ASSERT_TRUE(window.contains(tip)) << "the finger is off the window, at " << tip.x << ", " << tip.y;
+        driver.tap(tip);
+        driver.wait(0.25f);
+    }
+    EXPECT_TRUE(box.wasHit);
+    EXPECT_EQ(lives(), kRunnerLives);
+}
+
 TEST_F(SceneTest, ALessonDoesNotStopInMidJumpForAnObstacleRightBehindTheFirst) {
     startClear(lesson::kFirst);
     const RunnerObstacle& first = put("Hole", 600);

@@ -32,7 +32,8 @@ void HintHand::demonstrate(const RunnerObstacle* obstacle, Showing showing) {
         case Gesture::SwipeUp: return swipe(low, window.centre(), showing);
         case Gesture::SwipeDown: return swipe(window.centre(), low, showing);
         case Gesture::SwipeRight: return swipe({window.width / 4, kLowY}, {window.width * 3 / 4, kLowY}, showing);
-        case Gesture::Tap: return tap(*obstacle);
+        // Only a run that waits keeps the obstacle where the hand is put.
+        case Gesture::Tap: return tap(showing == Showing::UntilDismissed ? obstacle : nullptr);
         case Gesture::None: return;
     }
 }
@@ -43,17 +44,20 @@ void HintHand::swipe(Vec2 from, Vec2 to, Showing showing) {
     run(showing == Showing::Once ? sequence(stroke, fadeOut(0.25f)) : repeatForever(sequence(stroke, place(from))));
 }
 
-void HintHand::tap(const RunnerObstacle& obstacle) {
+void HintHand::tap(const RunnerObstacle* awaited) {
     setPosition({kTapX, windowSize().height / 6});
-    // That place suits the lessons' own box. Anything else that the run waits for may stand elsewhere, and a player
-    // who taps where the finger is must break it: the finger goes on the middle of its picture.
-    const Rect area = obstacle.tapArea().intersection({{}, windowSize()});
+    run(animate(Utils::loadAnim("hand%d.png", 1, 2, kStrokeSeconds, -1)));
+    // That place suits the lessons' own box, and while the run goes on every box comes under it, whereas the place
+    // where one first shows is soon left behind, or not yet on the window. Anything else that the run waits for may
+    // stand elsewhere, and a player who taps where the finger is must break it: the finger goes on the middle of its
+    // picture.
+    if (!awaited) return;
+    const Rect area = awaited->tapArea().intersection({{}, windowSize()});
     if (const Vec2 tip = toWorld(kFingertip); !area.contains(tip)) {
-        const Sprite& body = *obstacle.collisionSprite();
+        const Sprite& body = *awaited->collisionSprite();
         const Vec2 middle = body.toWorldTransform().apply(body.pictureBox()).centre();
         setPosition(position() + (area.contains(middle) ? middle : area.centre()) - tip);
     }
-    run(animate(Utils::loadAnim("hand%d.png", 1, 2, kStrokeSeconds, -1)));
 }
 
 void HintHand::dismiss() {

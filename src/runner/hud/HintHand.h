@@ -18,8 +18,8 @@ public:
 
     HintHand();
 
-    /// Shows the move that gets the hero past `obstacle`, or nothing for none. A tap on it is always shown until
-    /// dismissed.
+    /// Shows the move that gets the hero past `obstacle`, or nothing for none. A tap is always shown until dismissed:
+    /// on the obstacle when the run waits for it, and otherwise where the boxes pass.
     void demonstrate(const RunnerObstacle* obstacle, Showing showing);
     void dismiss();
     /// What it has shown since it was last dismissed.
@@ -27,7 +27,8 @@ public:
 
 private:
     void swipe(Vec2 from, Vec2 to, Showing showing);
-    void tap(const RunnerObstacle& obstacle);
+    /// `awaited` is null while the run goes on.
+    void tap(const RunnerObstacle* awaited);
 
     Gesture shown_ = Gesture::None;
 };
