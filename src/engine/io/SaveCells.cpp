@@ -212,14 +212,16 @@ std::optional<LogHeader> logHeaderOf(Bytes log) {
         const Bytes page = log.substr(kLogHeader + kFrameHeader, size);
         if (!isPageSize(size) || page.size() < size || bigEndian(first, 0, 4) == 0) continue;
         for (const bool bigEndianWords : {header.bigEndianWords, !header.bigEndianWords}) {
-            if (sumsOfFrame(first, page, header.stored, bigEndianWords) ==
-                Sums{bigEndian(first, 16, 4), bigEndian(first, 20, 4)}) {
-                return LogHeader{
-                    size, bigEndianWords, {bigEndian(first, 8, 4), bigEndian(first, 12, 4)}, header.stored};
+            // Where it is the header's stored sums that are damaged, its other bytes, which they sum, still give them.
+            for (const Sums& stored : {header.stored, summed(log.substr(0, 24), {}, bigEndianWords)}) {
+                if (sumsOfFrame(first, page, stored, bigEndianWords) ==
+                    Sums{bigEndian(first, 16, 4), bigEndian(first, 20, 4)}) {
+                    return LogHeader{size, bigEndianWords, {bigEndian(first, 8, 4), bigEndian(first, 12, 4)}, stored};
+                }
             }
         }
     }
-    // Where the header's sums are damaged, the rest of it may still be whole.
+    // Where the first frame is damaged too, the rest of the header may still be whole.
     return named ? std::optional(header) : std::nullopt;
 }
 

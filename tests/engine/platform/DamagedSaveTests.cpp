@@ -176,6 +176,20 @@ protected:
         return changes;
     }
 
+    /// Plays on the save and is killed: what it flushed is left in the log.
+    void playedAndKilled(const std::function<void(Store&)>& play) {
+        const pid_t game = fork();
+        if (game == 0) {
+            Store playing;
+            playing.open(path);
+            play(playing);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+
     void put(const std::string& damagedSave, const std::string& damagedLog) {
         fs::remove_all(folder.path("new"));
         folder.write("new/save.db", damagedSave);
@@ -454,6 +468,41 @@ TEST_F(DamagedSaveTest, ALogThatSQLiteReadsWholeIsNoDamage) {
     EXPECT_EQ(logged.count("damaged"), 0);
 }
 
+TEST_F(DamagedSaveTest, ALogHeaderWhoseSumsAreDamagedCostsNoneOfTheFirstFrame) {
+    // A table small enough for one leaf, which the log's one flush writes in its first frame and in no other.
+    saved.open(path);
+    for (int key = 0; key < 20; ++key) saved.setText(nameOf(key), valueOf(key, 0));
+    saved.close();
+    playedAndKilled([](Store& playing) {
+        playing.setText(nameOf(3), valueOf(3, 1));
+        playing.erase(nameOf(5));
+        playing.flush();
+    });
+    const std::string save = files::readText(path).value();
+    const std::string log = files::readText(path + "-wal").value();
+    constexpr std::size_t kFirstFrame = 32;
+    const std::size_t frameSize = 24 + pageSizeOf(save);
+    ASSERT_EQ(log[kFirstFrame + 24], 0x0D);
+    for (std::size_t frame = kFirstFrame + frameSize; frame < log.size(); frame += frameSize) {
+        ASSERT_NE(bigEndian(log, frame, 4), bigEndian(log, kFirstFrame, 4));
+    }
+    for (std::size_t at = 24; at < 32; ++at) {
+        SCOPED_TRACE(at);
+        std::string damagedLog = log;
+        damagedLog[at] ^= static_cast<char>(1 << at % 8);
+        put(save, damagedLog);
+        const int reports = logged.count("the save is damaged");
+
+        saved.open(path);
+        for (int key = 0; key < 20; ++key) {
+            EXPECT_EQ(saved.text(nameOf(key)), key == 5 ? std::nullopt : std::optional(valueOf(key, key == 3)));
+        }
+        saved.close();
+        EXPECT_TRUE(fs::exists(path + ".damaged"));
+        EXPECT_EQ(logged.count("the save is damaged"), reports + 1);
+    }
+}
+
 TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheListsNewCopyIsDamaged) {
     // Keys erased before the save was last closed leave free pages in it.
     saved.open(path);
@@ -464,20 +513,13 @@ TEST_F(DamagedSaveTest, RowsOnPagesThatTheLogTookOffTheFreeListComeBackWhenTheLi
     const std::uint32_t trunk = bigEndian(files::readText(path).value(), 32, 4);
     ASSERT_GT(trunk, 1u);
     // Killed in play: the first flush puts new keys on pages taken off the free list, and two more follow it.
-    const pid_t game = fork();
-    if (game == 0) {
-        Store playing;
-        playing.open(path);
+    playedAndKilled([](Store& playing) {
         for (int key = 2000; key < 2300; ++key) playing.setText(nameOf(key), valueOf(key, 1));
         for (int flush = 1; flush <= 3; ++flush) {
             playing.set(kCheese, flush);
             playing.flush();
         }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_EQ(status, 0);
+    });
     const std::string save = files::readText(path).value();
     std::string log = files::readText(path + "-wal").value();
     const std::size_t frameSize = 24 + pageSizeOf(save);
