@@ -346,6 +346,9 @@ TEST_F(SaveOwnerTest, ASaveThatReadsButCannotBeWrittenIsPlayedOnOnceThePlayerIsT
     EXPECT_EQ(files::readText(save), before);
 }
 
+/// What each of the many keys of a save of progress holds.
+const std::string kBulk(200, 'b');
+
 /// Saves of 22377 cheese and 4321 diamonds, whole or spoilt in some way, by what they are.
 std::map<std::string_view, std::string> savesOfProgress(const std::string& made) {
     Store before;
@@ -353,7 +356,7 @@ std::map<std::string_view, std::string> savesOfProgress(const std::string& made)
     before.set(keys::kCheese, 22377);
     before.set(keys::kDiamonds, 4321);
     // Enough that the save has pages to spare for damage.
-    for (int key = 0; key < 300; ++key) before.setText("bulk" + std::to_string(key), std::string(200, 'b'));
+    for (int key = 0; key < 300; ++key) before.setText("bulk" + std::to_string(key), kBulk);
     before.close();
     const std::string whole = files::readText(made).value();
     const int pageSize = static_cast<unsigned char>(whole[16]) << 8 | static_cast<unsigned char>(whole[17]);
@@ -376,6 +379,8 @@ std::map<std::string_view, std::string> savesOfProgress(const std::string& made)
     playing.setText("bulk0", "played");
     playing.flush();
     saves["killed in write-ahead mode"] = files::readText(made).value();
+    saves["damaged, killed in write-ahead mode"] =
+        withPageZeroed(saves["killed in write-ahead mode"], whole.size() / pageSize / 2);
     saves["its log"] = files::readText(made + "-wal").value();
     saves["its index"] = files::readText(made + "-shm").value();
     playing.close();
@@ -406,11 +411,12 @@ void fill(const std::string& save, const SaveFiles& files, std::map<std::string_
 }
 
 /// The files in the folder, each with the size and a digest of what it holds, if it can be read. The index beside a
-/// save in write-ahead mode is SQLite's own, which whoever reads the save may change.
-std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> contentsOf(const std::string& folder) {
+/// save in write-ahead mode is SQLite's own, which whoever reads the save may change, unless it is asked for.
+std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> contentsOf(const std::string& folder,
+                                                                                     bool withIndex = false) {
     std::map<std::string, std::optional<std::pair<std::size_t, std::size_t>>> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().string().ends_with("-shm")) continue;
+        if (!withIndex && entry.path().string().ends_with("-shm")) continue;
         if (const auto bytes = files::readText(entry.path().string())) {
             found[entry.path()] = {{bytes->size(), std::hash<std::string>{}(*bytes)}};
         } else {
@@ -529,6 +535,27 @@ TEST_F(SaveOwnerTest, ProgressThatItsFilesCannotGiveEndsTheLaunchAndIsLeftAsItWa
     fs::permissions(folder, fs::perms::all);
 }
 
+/// Runs the script as the player on another player's files, in a folder that every player may write, whether each may
+/// move any file there or only their own: what the launch shows, and every file of the folder left as it was, the
+/// index beside a save among them.
+void playOnAnotherPlayers(const std::string& save, const SaveFiles& files,
+                          std::map<std::string_view, std::string>& saves, const std::string& script,
+                          const std::string& shown) {
+    const std::string folder = fs::path(save).parent_path();
+    for (const fs::perms sticky : {fs::perms::none, fs::perms::sticky_bit}) {
+        SCOPED_TRACE(sticky == fs::perms::none ? "any player moves any file" : "each moves only their own");
+        fill(save, files, saves);
+        fs::permissions(folder, fs::perms::all | sticky);
+        const auto left = contentsOf(folder, true);
+
+        Process playtest(asPlayer(builtFile("playtest") + " --save '" + folder + "' run " + script));
+        EXPECT_EQ(playtest.waitForExit(), 0);
+        EXPECT_EQ(playtest.output(), shown);
+        EXPECT_EQ(contentsOf(folder, true), left);
+    }
+    fs::permissions(folder, fs::perms::all);
+}
+
 struct AnotherPlayersSalvage {
     const char* name;
     /// All of them the player may read, but not write.
@@ -552,22 +579,48 @@ TEST_F(SaveOwnerTest, AnotherPlayersSalvageInAFolderThatEveryPlayerMayWriteIsPla
     auto saves = savesOfProgress(data.path("made/save.db"));
     const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n");
     for (const AnotherPlayersSalvage& salvage : kAnotherPlayersSalvages) {
-        for (const fs::perms sticky : {fs::perms::none, fs::perms::sticky_bit}) {
-            SCOPED_TRACE(std::string(salvage.name) +
-                         (sticky == fs::perms::none ? ", any player moves any file" : ", each moves only their own"));
-            fill(save, salvage.files, saves);
-            fs::permissions(folder, fs::perms::all | sticky);
-            const auto left = contentsOf(folder);
-
-            Process playtest(asPlayer(builtFile("playtest") + " --save '" + folder + "' run " + script));
-            EXPECT_EQ(playtest.waitForExit(), 0);
-            EXPECT_EQ(playtest.output(), save +
-                                             ": progress cannot be saved (attempt to write a readonly database)\n"
-                                             "saved_my_coins=22377\nsaved_my_crystals=4321\n");
-            EXPECT_EQ(contentsOf(folder), left);
-        }
+        SCOPED_TRACE(salvage.name);
+        playOnAnotherPlayers(save, salvage.files, saves, script,
+                             save +
+                                 ": progress cannot be saved (attempt to write a readonly database)\n"
+                                 "saved_my_coins=22377\nsaved_my_crystals=4321\n");
     }
-    fs::permissions(folder, fs::perms::all);
+}
+
+struct AnotherPlayersSave {
+    const char* name;
+    /// All of them the player may read, but not write.
+    SaveFiles files;
+    /// Why progress cannot be saved.
+    std::string_view reason = "attempt to write a readonly database";
+    /// What the save's last flush, in its log where there is one, gave the value that it changed.
+    std::string_view lastFlush = "played";
+};
+
+const AnotherPlayersSave kAnotherPlayersSaves[] = {
+    {"a save in write-ahead mode with no log beside it",
+     {{"", "in write-ahead mode"}, {".lock", ""}},
+     "attempt to write a readonly database",
+     kBulk},
+    // As a game that is killed leaves it, copied without the index beside it, which SQLite makes again from the log.
+    {"a save with its last flush in its log", {{"", "killed in write-ahead mode"}, {"-wal", "its log"}, {".lock", ""}}},
+    {"a damaged save with its last flush in its log",
+     {{"", "damaged, killed in write-ahead mode"}, {"-wal", "its log"}, {".lock", ""}},
+     "unable to open database file"},
+};
+
+// SQLite reads a save in write-ahead mode through an index beside it, and one that this player's launch made would be
+// this player's file, which the save's owner could not write: none of their progress could be saved from then on.
+TEST_F(SaveOwnerTest, AnotherPlayersSaveInAFolderThatEveryPlayerMayWriteIsReadWithNoFileOfThisPlayersBesideIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    auto saves = savesOfProgress(data.path("made/save.db"));
+    const std::string script = data.write("look", "get saved_my_coins\nget bulk0\n");
+    for (const AnotherPlayersSave& theirs : kAnotherPlayersSaves) {
+        SCOPED_TRACE(theirs.name);
+        playOnAnotherPlayers(save, theirs.files, saves, script,
+                             save + ": progress cannot be saved (" + std::string(theirs.reason) +
+                                 ")\nsaved_my_coins=22377\nbulk0=" + std::string(theirs.lastFlush) + "\n");
+    }
 }
 
 // Opening makes an empty save where there was none, and with no room on the disk that is all there is of it.

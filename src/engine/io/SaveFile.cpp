@@ -132,6 +132,18 @@ bool holdsBytes(const std::string& file) {
     return ::stat(file.c_str(), &found) == 0 && found.st_size > 0;
 }
 
+/// Whether the save's header says that it is read through a write-ahead log.
+bool isInWriteAheadMode(const std::string& save) {
+    constexpr off_t kReadVersion = 19;
+    constexpr char kWriteAheadLog = 2;
+    const int file = ::open(save.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    char version = 0;
+    const bool read = pread(file, &version, 1, kReadVersion) == 1;
+    ::close(file);
+    return read && version == kWriteAheadLog;
+}
+
 /// The file as a URI that opens it only to be read, as a file that nothing changes: no lock is taken and nothing is
 /// made beside it, so that it can be read where nothing can be written. Every byte of the name that could end it or be
 /// taken for part of the URI is given as a number.
@@ -363,6 +375,12 @@ int SaveFile::tryToLoad(Values& values) {
     const int access = ownerLock_ >= 0 ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     int result = sqlite3_open_v2(path_.c_str(), &database_, access, nullptr);
     if (result != SQLITE_OK) return result;
+    // To read a save in write-ahead mode SQLite makes a log and its index beside it, which would be this player's:
+    // another player's save that this one may only read could not be written by its owner from then on.
+    if (sqlite3_db_readonly(database_, "main") == 1 && isAnotherPlayers(path_)) {
+        if (holdsBytes(path_ + "-wal")) return readWithTheLog(values);
+        if (isInWriteAheadMode(path_)) return readAsItIs(path_, values);
+    }
     sqlite3_busy_timeout(database_, kLaunchBusyMilliseconds);
     result = execute(syncs_ ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     if (result == SQLITE_OK) result = checkIntegrity();
@@ -381,9 +399,32 @@ int SaveFile::tryToLoad(Values& values) {
 int SaveFile::readAsItIs(const std::string& file, Values& values) {
     disconnect();
     values.clear();
-    int result =
+    const int result =
         sqlite3_open_v2(unchangingFile(file).c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (result == SQLITE_OK) result = checkIntegrity();
+    return result == SQLITE_OK ? readOpened(values) : result;
+}
+
+/// Reads the save and what its write-ahead log holds, leaving both as they are and making nothing beside them: the
+/// log's index is kept in this process's memory, which SQLite does only for a connection that keeps the save to
+/// itself. A file that may only be read cannot be locked for that, so it is read with no locks at all, as a file that
+/// nothing changes is: the save's own lock keeps every other copy of the game off it, and where the folder has no
+/// room for that lock, no copy can write in it either. SQLITE_READONLY once its values are read.
+int SaveFile::readWithTheLog(Values& values) {
+    disconnect();
+    values.clear();
+    int result = sqlite3_open_v2(path_.c_str(), &database_, SQLITE_OPEN_READONLY, "unix-none");
+    // Before anything is read, or the log could be read only through an index beside it; without locks SQLite makes
+    // none, and refuses the save instead.
+    if (result == SQLITE_OK) result = execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (result != SQLITE_OK) return result;
+    // Nor is the log folded into the save, or removed, when the connection closes.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return readOpened(values);
+}
+
+/// Reads the open save that may only be read: SQLITE_READONLY once its values are read.
+int SaveFile::readOpened(Values& values) {
+    int result = checkIntegrity();
     // One that holds no table yet holds nothing.
     if (result == SQLITE_OK) {
         Statement table(database_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");

@@ -41,6 +41,8 @@ private:
     std::optional<Store::Opening> takeOwnership();
     int tryToLoad(Values& values);
     int readAsItIs(const std::string& file, Values& values);
+    int readWithTheLog(Values& values);
+    int readOpened(Values& values);
     void checkWritable();
     bool mayHoldProgress() const;
     std::string reasonFor(int result) const;
