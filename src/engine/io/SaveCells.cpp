@@ -441,6 +441,52 @@ private:
     std::vector<std::size_t> furthestEnd_;
 };
 
+/// A value of a record.
+struct Column {
+    enum class Kind { Null, Integer, Real, Text, Blob } kind;
+    std::int64_t integer = 0;
+    Bytes bytes;
+};
+
+/// The columns of a record, if its head and its values fill it exactly.
+std::optional<std::vector<Column>> columnsOf(Bytes record, std::size_t mostColumns) {
+    std::uint64_t headLength = 0;
+    std::size_t at = readVarint(record, headLength);
+    if (at == 0 || headLength < at || headLength > record.size()) return std::nullopt;
+    std::vector<Column> columns;
+    std::uint64_t valueAt = headLength;
+    while (at < headLength) {
+        std::uint64_t type = 0;
+        const int typeBytes = readVarint(record.substr(at, headLength - at), type);
+        if (typeBytes == 0 || columns.size() == mostColumns || type == 10 || type == 11) return std::nullopt;
+        at += typeBytes;
+        constexpr std::uint64_t kIntegerBytes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+        const std::uint64_t length = type >= 12 ? (type - 12) / 2 : kIntegerBytes[type];
+        if (valueAt + length > record.size()) return std::nullopt;
+        Column column{type == 0   ? Column::Kind::Null
+                      : type == 7 ? Column::Kind::Real
+                      : type < 12 ? Column::Kind::Integer
+                      : type % 2  ? Column::Kind::Text
+                                  : Column::Kind::Blob};
+        column.bytes = record.substr(valueAt, length);
+        if (column.kind == Column::Kind::Integer) {
+            // Big-endian and signed; types 8 and 9 are the numbers 0 and 1, with no bytes.
+            std::uint64_t number = type == 9 ? 1 : 0;
+            for (const char byte : column.bytes) number = number << 8 | static_cast<unsigned char>(byte);
+            const int unused = 64 - 8 * static_cast<int>(length);
+            column.integer =
+                length == 0 ? static_cast<std::int64_t>(number) : static_cast<std::int64_t>(number << unused) >> unused;
+        }
+        columns.push_back(column);
+        valueAt += length;
+    }
+    if (valueAt != record.size()) return std::nullopt;
+    return columns;
+}
+
+/// The most columns of a row that is read: the schema's rows have five, the game's own two.
+constexpr std::size_t kMostColumns = 5;
+
 /// The record of a row of a table, beside the number of its row.
 struct Record {
     std::int64_t rowid = 0;
@@ -449,7 +495,8 @@ struct Record {
 
 /// The rows of a table leaf, as their records: nothing for a cell that is not whole. A cell is whole when
 /// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
-/// the rest of its record, and are of no chain that `chained` holds. A free stretch that a cell runs across either
+/// the rest of its record, and are of no chain that `chained` holds, its record reads as one of no more than
+/// `kMostColumns`, and no cell before it that is whole shares its bytes. A free stretch that a cell runs across either
 /// end of is damaged, and is not one.
 std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
                                              PageSet& chained) {
@@ -511,62 +558,33 @@ std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber numb
     }
     const Stretches freeOnLeaf(std::move(freeStretches));
 
+    // The cells of a whole leaf share no byte, but a damaged pointer may name one inside another's bytes, and a crafted
+    // leaf may nest thousands of records in one another, each reading whole. So the cells are read in the order of
+    // their bytes, and one that reads as a record claims its bytes: a later one that begins among them is not read.
+    // What a leaf gives then is never more than its own bytes, and a damaged pointer's cell, which seldom reads as a
+    // record, leaves the cells that it runs across to their own rows.
     std::vector<std::optional<Record>> records;
+    std::size_t claimedUpTo = 0;
     for (const auto& cell : cells) {
         records.emplace_back();
-        if (!cell || freeOnLeaf.anyFromBeforeToAfter(cell->end, cell->at)) continue;
-        std::string record(page.substr(cell->recordAt, cell->onLeaf));
-        if (record.size() < cell->length) {
-            readOverflow(pages, bigEndian(page, cell->recordAt + cell->onLeaf, 4), free, chained, cell->length, record);
+        if (!cell || cell->at < claimedUpTo || freeOnLeaf.anyFromBeforeToAfter(cell->end, cell->at)) continue;
+        const Bytes onLeaf = page.substr(cell->recordAt, cell->onLeaf);
+        std::string record;
+        if (onLeaf.size() == cell->length) {
+            if (!columnsOf(onLeaf, kMostColumns)) continue;
+            record = onLeaf;
+        } else {
+            // Its bytes are taken only if its chain may still be read, which each of the file's pages allows once.
+            const PageNumber firstOverflow = bigEndian(page, cell->recordAt + cell->onLeaf, 4);
+            if (chained.contains(firstOverflow)) continue;
+            record = onLeaf;
+            readOverflow(pages, firstOverflow, free, chained, cell->length, record);
+            if (record.size() != cell->length || !columnsOf(record, kMostColumns)) continue;
         }
-        if (record.size() == cell->length) {
-            records.back() = Record{static_cast<std::int64_t>(cell->rowid), std::move(record)};
-        }
+        claimedUpTo = cell->end;
+        records.back() = Record{static_cast<std::int64_t>(cell->rowid), std::move(record)};
     }
     return records;
-}
-
-/// A value of a record.
-struct Column {
-    enum class Kind { Null, Integer, Real, Text, Blob } kind;
-    std::int64_t integer = 0;
-    Bytes bytes;
-};
-
-/// The columns of a record, if its head and its values fill it exactly.
-std::optional<std::vector<Column>> columnsOf(Bytes record, std::size_t mostColumns) {
-    std::uint64_t headLength = 0;
-    std::size_t at = readVarint(record, headLength);
-    if (at == 0 || headLength < at || headLength > record.size()) return std::nullopt;
-    std::vector<Column> columns;
-    std::uint64_t valueAt = headLength;
-    while (at < headLength) {
-        std::uint64_t type = 0;
-        const int typeBytes = readVarint(record.substr(at, headLength - at), type);
-        if (typeBytes == 0 || columns.size() == mostColumns || type == 10 || type == 11) return std::nullopt;
-        at += typeBytes;
-        constexpr std::uint64_t kIntegerBytes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
-        const std::uint64_t length = type >= 12 ? (type - 12) / 2 : kIntegerBytes[type];
-        if (valueAt + length > record.size()) return std::nullopt;
-        Column column{type == 0   ? Column::Kind::Null
-                      : type == 7 ? Column::Kind::Real
-                      : type < 12 ? Column::Kind::Integer
-                      : type % 2  ? Column::Kind::Text
-                                  : Column::Kind::Blob};
-        column.bytes = record.substr(valueAt, length);
-        if (column.kind == Column::Kind::Integer) {
-            // Big-endian and signed; types 8 and 9 are the numbers 0 and 1, with no bytes.
-            std::uint64_t number = type == 9 ? 1 : 0;
-            for (const char byte : column.bytes) number = number << 8 | static_cast<unsigned char>(byte);
-            const int unused = 64 - 8 * static_cast<int>(length);
-            column.integer =
-                length == 0 ? static_cast<std::int64_t>(number) : static_cast<std::int64_t>(number << unused) >> unused;
-        }
-        columns.push_back(column);
-        valueAt += length;
-    }
-    if (valueAt != record.size()) return std::nullopt;
-    return columns;
 }
 
 /// What the schema on the first page says of the file's tables.

@@ -744,19 +744,27 @@ TEST_F(DamagedSaveTest, ACraftedLeafCostsNoMoreThanItsSize) {
     EXPECT_EQ(salvageInBounds(copies, "", rows), "") << "300 leaves whose cells name one chain";
 }
 
-TEST_F(DamagedSaveTest, CraftedLeavesFullOfCellsAndFreeStretchesCostNoMoreThanTheirSize) {
-    makeSave(0);
+/// The save that `makeSave(0)` makes, in pages of the largest size, whose two bytes of size hold 1.
+std::string inLargestPages(const std::string& path) {
     sqlite3* larger = nullptr;
     sqlite3_open(path.c_str(), &larger);
-    ASSERT_EQ(sqlite3_exec(larger, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 65536; VACUUM", nullptr, nullptr,
+    EXPECT_EQ(sqlite3_exec(larger, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 65536; VACUUM", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
     sqlite3_close(larger);
-    std::string crafted = files::readText(path).value();
-    ASSERT_EQ(pageSizeOf(crafted), 1);
+    std::string save = files::readText(path).value();
+    EXPECT_EQ(pageSizeOf(save), 1);
+    return save;
+}
+
+constexpr std::size_t kLargestPage = 65536;
+
+TEST_F(DamagedSaveTest, CraftedLeavesFullOfCellsAndFreeStretchesCostNoMoreThanTheirSize) {
+    makeSave(0);
+    std::string crafted = inLargestPages(path);
     // Leaves after the file's pages, each a third pointers, a third cells of two zero bytes that overlap, one to a
     // pointer, and a third free stretches of four bytes.
-    constexpr std::size_t kPage = 65536;
+    constexpr std::size_t kPage = kLargestPage;
     constexpr std::size_t kCells = 10921;
     constexpr std::size_t kCellsFrom = 8 + 2 * kCells;
     constexpr std::size_t kStretchesFrom = kCellsFrom + kCells + 1;
@@ -771,6 +779,95 @@ TEST_F(DamagedSaveTest, CraftedLeavesFullOfCellsAndFreeStretchesCostNoMoreThanTh
     }
     for (int copy = 0; copy < 100; ++copy) crafted += leaf;
     EXPECT_EQ(salvageInBounds(crafted, "", newestAfter[0]), "");
+}
+
+/// A number as a record's head and a cell write it: seven bits to a byte, the first bytes marked as not the last.
+std::string varint(std::uint64_t number) {
+    std::string bytes(1, static_cast<char>(number & 0x7F));
+    while (number >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (number & 0x7F)));
+    return bytes;
+}
+
+/// A record of columns of the given types, and their bytes one after another.
+std::string recordOf(const std::vector<std::uint64_t>& types, const std::string& values) {
+    std::string head;
+    for (const std::uint64_t type : types) head += varint(type);
+    // One byte of head length is enough for the records made here.
+    return varint(head.size() + 1) + head + values;
+}
+
+/// A page of a tree of that kind, whose cells lie at its end in the order given, with its pointers to them.
+std::string treePage(char kind, std::size_t pageSize, const std::vector<std::string>& cells,
+                     std::uint32_t rightChild = 0, std::size_t head = 0) {
+    std::string page(pageSize, '\0');
+    page[head] = kind;
+    const std::size_t pointers = head + (kind == 0x0D ? 8 : 12);
+    std::size_t cellsFrom = pageSize;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        cellsFrom -= cells[cell].size();
+        page.replace(cellsFrom, cells[cell].size(), cells[cell]);
+        putBigEndian(page, pointers + 2 * cell, cellsFrom, 2);
+    }
+    EXPECT_LE(pointers + 2 * cells.size(), cellsFrom);
+    putBigEndian(page, head + 3, cells.size(), 2);
+    putBigEndian(page, head + 5, cellsFrom, 2);
+    if (kind != 0x0D) putBigEndian(page, head + 8, rightChild, 4);
+    return page;
+}
+
+TEST_F(DamagedSaveTest, CraftedLeavesOfCellsInsideOneAnotherCostNoMoreThanTheirSize) {
+    makeSave(0);
+    const std::string whole = inLargestPages(path);
+    // Leaves after the file's pages, each of thousands of rows of keys of their own, built from the leaf's end: each
+    // row's value is the next row's cell. Only each leaf's outermost row, which holds the others' bytes, is one.
+    Values nestedRows = newestAfter[0];
+    std::string nested = whole;
+    for (int leaf = 0; leaf < 10; ++leaf) {
+        std::string cells;
+        std::vector<std::size_t> cellStarts;
+        std::string key;
+        for (int row = 0; 8 + 2 * cellStarts.size() + cells.size() < kLargestPage - 100; ++row) {
+            key = "nest" + std::to_string(leaf) + "-" + std::to_string(row);
+            const std::string record = recordOf({2 * key.size() + 13, 2 * cells.size() + 12}, key + cells);
+            const std::string prefix = varint(record.size()) + varint(1);
+            for (std::size_t& start : cellStarts) start += prefix.size() + record.size() - cells.size();
+            cellStarts.push_back(0);
+            nestedRows.erase(key);
+            nestedRows[key] = cells;
+            cells = prefix + record;
+        }
+        std::string page = treePage(0x0D, kLargestPage, {cells});
+        const std::size_t cellsFrom = kLargestPage - cells.size();
+        for (std::size_t cell = 0; cell < cellStarts.size(); ++cell) {
+            putBigEndian(page, 8 + 2 * cell, cellsFrom + cellStarts[cell], 2);
+        }
+        putBigEndian(page, 3, cellStarts.size(), 2);
+        nested += page;
+        // Only the last key made, the outermost, comes back.
+        for (auto row = nestedRows.begin(); row != nestedRows.end();) {
+            row = row->first.starts_with("nest" + std::to_string(leaf) + "-") && row->first != key
+                      ? nestedRows.erase(row)
+                      : std::next(row);
+        }
+    }
+    // Leaves of cells that begin at every other byte of their second half, each the head of a long record.
+    std::string overlapping = whole;
+    for (int leaf = 0; leaf < 300; ++leaf) {
+        constexpr std::size_t kCells = 16000;
+        constexpr std::size_t kCellsFrom = 8 + 2 * kCells;
+        std::string page = treePage(0x0D, kLargestPage, {});
+        putBigEndian(page, 3, kCells, 2);
+        putBigEndian(page, 5, kCellsFrom, 2);
+        for (std::size_t cell = 0; cell < kCells; ++cell) {
+            const std::size_t at = kCellsFrom + 2 * cell;
+            putBigEndian(page, 8 + 2 * cell, at, 2);
+            const std::size_t length = std::min<std::size_t>(16383, kLargestPage - at - 8);
+            page.replace(at, 2, varint(length));
+        }
+        overlapping += page;
+    }
+    EXPECT_EQ(salvageInBounds(nested, "", nestedRows), "") << "rows nested in one another";
+    EXPECT_EQ(salvageInBounds(overlapping, "", newestAfter[0]), "") << "cells that overlap";
 }
 
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
