@@ -632,12 +632,11 @@ Schema schemaOf(const Pages& pages) {
     // A save's schema names its table from the first, so one that names nothing is damaged.
     if (rows == 0) return {};
     schema.readable = true;
-    for (const PageNumber root : otherTables) {
-        PageSet theirs(pages.count());
-        leavesUnder(pages, root, theirs);
-        for (PageNumber page = 1; page <= pages.count(); ++page) {
-            if (theirs.contains(page)) schema.notOurs.push_back(page);
-        }
+    // The pages under all of them at once: a schema may name thousands of tables, and their trees may share pages.
+    PageSet theirs(pages.count());
+    for (const PageNumber root : otherTables) leavesUnder(pages, root, theirs);
+    for (PageNumber page = 1; page <= pages.count(); ++page) {
+        if (theirs.contains(page)) schema.notOurs.push_back(page);
     }
     return schema;
 }

@@ -870,6 +870,36 @@ TEST_F(DamagedSaveTest, CraftedLeavesOfCellsInsideOneAnotherCostNoMoreThanTheirS
     EXPECT_EQ(salvageInBounds(overlapping, "", newestAfter[0]), "") << "cells that overlap";
 }
 
+TEST_F(DamagedSaveTest, ASchemaThatNamesThousandsOfTablesCostsNoMoreThanItsSize) {
+    // A file of small pages whose first page leads to 560 leaves of the schema, each of 215 rows that name one other
+    // table, whose root leads to 560 leaves.
+    constexpr std::size_t kPage = 4096;
+    constexpr std::uint32_t kSchemaLeaves = 560;
+    constexpr std::uint32_t kTheirRoot = 2 + kSchemaLeaves;
+    constexpr std::uint32_t kTheirLeaves = 560;
+    const auto innerCellsFor = [](std::uint32_t from, std::uint32_t count) {
+        std::vector<std::string> cells;
+        for (std::uint32_t child = from; child < from + count; ++child) {
+            std::string cell(4, '\0');
+            putBigEndian(cell, 0, child, 4);
+            cells.push_back(cell + varint(1));
+        }
+        return cells;
+    };
+    std::string crafted = treePage(0x05, kPage, innerCellsFor(2, kSchemaLeaves - 1), 2 + kSchemaLeaves - 1, 100);
+    crafted.replace(0, 16, std::string("SQLite format 3\0", 16));
+    putBigEndian(crafted, 16, kPage, 2);
+    std::string theirRoot(2, '\0');
+    putBigEndian(theirRoot, 0, kTheirRoot, 2);
+    const std::string row = recordOf({23, 15, 15, 2, 13}, "table" + std::string("tt") + theirRoot);
+    const std::vector<std::string> rows(215, varint(row.size()) + varint(1) + row);
+    for (std::uint32_t leaf = 0; leaf < kSchemaLeaves; ++leaf) crafted += treePage(0x0D, kPage, rows);
+    crafted += treePage(0x05, kPage, innerCellsFor(kTheirRoot + 1, kTheirLeaves - 1), kTheirRoot + kTheirLeaves);
+    for (std::uint32_t leaf = 0; leaf < kTheirLeaves; ++leaf) crafted += treePage(0x0D, kPage, {});
+    // It holds no table of ours, so nothing is taken from it.
+    EXPECT_EQ(salvageInBounds(crafted, "", {}), "");
+}
+
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
 /// text that the bytes still hold as the game wrote it.
 std::string wounded(std::string bytes, std::mt19937& chance) {
