@@ -671,7 +671,12 @@ private:
         // How long a record stays whole on a page of an index, as SQLite lays it out. The game's keys are far shorter,
         // and an entry that runs on in overflow pages is not read.
         const std::uint64_t mostOnPage = (pages.usable() - 12) * 64 / 255 - 23;
-        for (const std::size_t at : tree->cells) {
+        // Two pointers to one cell are one entry, read once: a page of pointers to one long key would take as long
+        // to read as a file thousands of times its size.
+        std::vector<std::uint32_t> offsets = tree->cells;
+        std::ranges::sort(offsets);
+        offsets.erase(std::ranges::unique(offsets).begin(), offsets.end());
+        for (const std::size_t at : offsets) {
             // Each cell of an inner page begins with the number of the page below it.
             const std::size_t recordAt = at + (tree->isLeaf() ? 0 : 4);
             if (recordAt >= usable) continue;

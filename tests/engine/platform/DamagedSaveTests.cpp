@@ -900,6 +900,30 @@ TEST_F(DamagedSaveTest, ASchemaThatNamesThousandsOfTablesCostsNoMoreThanItsSize)
     EXPECT_EQ(salvageInBounds(crafted, "", {}), "");
 }
 
+TEST_F(DamagedSaveTest, ACraftedIndexCostsNoMoreThanItsSize) {
+    makeSave(0);
+    std::string crafted = inLargestPages(path);
+    // One key's name turned into another's, so that the index is read to tell which of the two rows is the key's.
+    crafted.replace(rowNamed(crafted, "key182", valueOf(182, 0)), 6, "key180");
+    Values rows = newestAfter[0];
+    rows.erase("key182");
+    // Leaves of an index after the file's pages, each with one entry of a key as long as stays on such a page, beside
+    // the number of a row, and as many pointers to it as fit beside it.
+    constexpr std::size_t kKeyLength = 16000;
+    const std::string entry = recordOf({2 * kKeyLength + 13, 1}, std::string(kKeyLength, 'z') + '\x05');
+    const std::string cell = varint(entry.size()) + entry;
+    std::string leaf(kLargestPage, '\0');
+    leaf[0] = 0x0A;
+    const std::size_t cellAt = kLargestPage - cell.size();
+    const std::size_t pointers = (cellAt - 8) / 2;
+    putBigEndian(leaf, 3, pointers, 2);
+    putBigEndian(leaf, 5, cellAt, 2);
+    for (std::size_t pointer = 0; pointer < pointers; ++pointer) putBigEndian(leaf, 8 + 2 * pointer, cellAt, 2);
+    leaf.replace(cellAt, cell.size(), cell);
+    for (int copy = 0; copy < 400; ++copy) crafted += leaf;
+    EXPECT_EQ(salvageInBounds(crafted, "", rows), "");
+}
+
 /// Zeroes, cuts, copies a page over another, or flips bytes that are not part of a text: damage that leaves every
 /// text that the bytes still hold as the game wrote it.
 std::string wounded(std::string bytes, std::mt19937& chance) {
