@@ -363,6 +363,20 @@ TEST_F(DamagedSaveTest, EveryRowWhoseCellIsWholeComesBackWithItsNewestValue) {
              damaged.insert("key180");
              return damaged;
          }},
+        // Its entry in the index then names the renamed row, but so does the entry of the key that the row is.
+        {"a key's name turned into another key's, whose entry in the table's index is damaged to name that row", 0,
+         [&](std::string& save, std::string&) {
+             auto damaged = renames(save, "key182", valueOf(182, 0), "key180");
+             const std::size_t entry = indexEntryOf(save, "key180");
+             const std::size_t renamedEntry = indexEntryOf(save, "key182");
+             // The head of each entry types the number of its row, in as many bytes as its type says.
+             EXPECT_EQ(save[entry - 1], save[renamedEntry - 1]);
+             const int rowidBytes = save[entry - 1];
+             EXPECT_LE(rowidBytes, 4);
+             save.replace(entry + 6, rowidBytes, save, renamedEntry + 6, rowidBytes);
+             damaged.insert("key180");
+             return damaged;
+         }},
     };
     // The fullest leaf, which holds the cheese and 124 other keys.
     const std::size_t fullest = std::size_t(kFirstLeaf - 1) * 4096;
