@@ -69,6 +69,15 @@ struct TreePage {
     std::vector<std::pair<std::size_t, std::size_t>> freeblocks;
 
     bool isLeaf() const { return kind == kTableLeaf || kind == kIndexLeaf; }
+
+    /// The offsets in the order of the page's bytes, each once: two pointers to one cell are one cell, read once, or a
+    /// page of pointers to one long cell would take as long to read as a file thousands of times its size.
+    std::vector<std::uint32_t> distinctCells() const {
+        std::vector<std::uint32_t> offsets = cells;
+        std::ranges::sort(offsets);
+        offsets.erase(std::ranges::unique(offsets).begin(), offsets.end());
+        return offsets;
+    }
 };
 
 /// Reads the head of a page, which on the first page follows the file's header, as the kind of page that its first
@@ -524,11 +533,7 @@ std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber numb
     };
     std::vector<std::optional<Cell>> cells;
     std::vector<Stretches::Stretch> cellStretches;
-    // Two pointers to one cell are one row, read once.
-    std::vector<std::uint32_t> offsets = tree->cells;
-    std::ranges::sort(offsets);
-    offsets.erase(std::ranges::unique(offsets).begin(), offsets.end());
-    for (const std::size_t at : offsets) {
+    for (const std::size_t at : tree->distinctCells()) {
         cells.emplace_back();
         if (at >= usable) continue;
         std::uint64_t length = 0;
@@ -671,12 +676,7 @@ private:
         // How long a record stays whole on a page of an index, as SQLite lays it out. The game's keys are far shorter,
         // and an entry that runs on in overflow pages is not read.
         const std::uint64_t mostOnPage = (pages.usable() - 12) * 64 / 255 - 23;
-        // Two pointers to one cell are one entry, read once: a page of pointers to one long key would take as long
-        // to read as a file thousands of times its size.
-        std::vector<std::uint32_t> offsets = tree->cells;
-        std::ranges::sort(offsets);
-        offsets.erase(std::ranges::unique(offsets).begin(), offsets.end());
-        for (const std::size_t at : offsets) {
+        for (const std::size_t at : tree->distinctCells()) {
             // Each cell of an inner page begins with the number of the page below it.
             const std::size_t recordAt = at + (tree->isLeaf() ? 0 : 4);
             if (recordAt >= usable) continue;
