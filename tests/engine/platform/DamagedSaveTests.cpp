@@ -87,7 +87,8 @@ std::size_t indexEntryOf(const std::string& bytes, const std::string& key) {
     return at;
 }
 
-/// The log with the sums of each frame worked out again, as if its damage had come before they were.
+/// The log with the running sums of its frames worked out again from its header's, as SQLite works them out, as if
+/// its damage had come before they were, or so that frames changed on purpose read as whole.
 std::string resummed(std::string log, std::size_t pageSize) {
     const bool bigEndianWords = bigEndian(log, 0, 4) & 1;
     const auto word = [&](std::size_t at) {
@@ -104,8 +105,8 @@ std::string resummed(std::string log, std::size_t pageSize) {
     for (std::size_t frame = 32; frame + 24 + pageSize <= log.size(); frame += 24 + pageSize) {
         sum(frame, 8);
         sum(frame + 24, pageSize);
-        for (int byte = 0; byte < 8; ++byte)
-            log[frame + 16 + byte] = static_cast<char>(sums[byte / 4] >> (24 - 8 * (byte % 4)));
+        putBigEndian(log, frame + 16, sums[0], 4);
+        putBigEndian(log, frame + 20, sums[1], 4);
     }
     return log;
 }
@@ -654,31 +655,6 @@ TEST_F(DamagedSaveTest, RowsOfAnotherProgramsTableAreNotTaken) {
     for (const auto& [key, value] : newestAfter[0]) EXPECT_EQ(saved.text(key), value) << key;
 }
 
-/// The log with the running sums of its frames made again from its header's, as SQLite makes them, so that frames
-/// changed on purpose read as whole.
-std::string withSumsRedone(std::string log, std::size_t pageSize) {
-    const bool bigEndianWords = log[3] & 1;
-    std::uint32_t first = bigEndian(log, 24, 4);
-    std::uint32_t second = bigEndian(log, 28, 4);
-    const auto sum = [&](std::size_t from, std::size_t length) {
-        const auto word = [&](std::size_t at) {
-            const std::uint32_t big = bigEndian(log, at, 4);
-            return bigEndianWords ? big : __builtin_bswap32(big);
-        };
-        for (std::size_t at = from; at < from + length; at += 8) {
-            first += word(at) + second;
-            second += word(at + 4) + first;
-        }
-    };
-    for (std::size_t frame = 32; frame + 24 + pageSize <= log.size(); frame += 24 + pageSize) {
-        sum(frame, 8);
-        sum(frame + 24, pageSize);
-        putBigEndian(log, frame + 16, first, 4);
-        putBigEndian(log, frame + 20, second, 4);
-    }
-    return log;
-}
-
 /// Salvages in a process of its own, which may take no more than a few hundred megabytes beyond what this one has, nor
 /// more than half a minute of the processor: whether it ended there with the rows given, and if not, how it ended.
 std::string salvageInBounds(const std::string& save, const std::string& log,
@@ -719,7 +695,7 @@ TEST_F(DamagedSaveTest, ACraftedLogsCountOfPagesCostsNoMoreThanThePagesThatAreTh
         SCOPED_TRACE(count);
         std::string crafted = log;
         putBigEndian(crafted, lastCommit + 4, count, 4);
-        EXPECT_EQ(salvageInBounds(save, withSumsRedone(crafted, pageSizeOf(save)), newestAfter[1]), "");
+        EXPECT_EQ(salvageInBounds(save, resummed(crafted, pageSizeOf(save)), newestAfter[1]), "");
     }
 }
 
