@@ -556,6 +556,20 @@ void playOnAnotherPlayers(const std::string& save, const SaveFiles& files,
     fs::permissions(folder, fs::perms::all);
 }
 
+/// Plays each row's files of another player's, made by root, as another player would, with the script, and checks
+/// what the launch shows for the row.
+template <typename Row, std::size_t kRows, typename Shown>
+void playEachOnAnotherPlayers(TempFolder& data, const std::string& save, const Row (&rows)[kRows],
+                              const std::string& script, Shown shownFor) {
+    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
+    auto saves = savesOfProgress(data.path("made/save.db"));
+    const std::string written = data.write("script", script);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        playOnAnotherPlayers(save, row.files, saves, written, shownFor(row));
+    }
+}
+
 struct AnotherPlayersSalvage {
     const char* name;
     /// All of them the player may read, but not write.
@@ -575,16 +589,13 @@ const AnotherPlayersSalvage kAnotherPlayersSalvages[] = {
 // A salvage that another player's launch left when it was killed is theirs to put in place, as their damaged save is
 // theirs, even where every player may move any file: what it holds is played on, and their files are left to them.
 TEST_F(SaveOwnerTest, AnotherPlayersSalvageInAFolderThatEveryPlayerMayWriteIsPlayedOnAndLeftToThem) {
-    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
-    auto saves = savesOfProgress(data.path("made/save.db"));
-    const std::string script = data.write("play", "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n");
-    for (const AnotherPlayersSalvage& salvage : kAnotherPlayersSalvages) {
-        SCOPED_TRACE(salvage.name);
-        playOnAnotherPlayers(save, salvage.files, saves, script,
-                             save +
-                                 ": progress cannot be saved (attempt to write a readonly database)\n"
-                                 "saved_my_coins=22377\nsaved_my_crystals=4321\n");
-    }
+    playEachOnAnotherPlayers(data, save, kAnotherPlayersSalvages,
+                             "get saved_my_coins\nget saved_my_crystals\nset bulk1 played\n",
+                             [&](const AnotherPlayersSalvage&) {
+                                 return save +
+                                        ": progress cannot be saved (attempt to write a readonly database)\n"
+                                        "saved_my_coins=22377\nsaved_my_crystals=4321\n";
+                             });
 }
 
 struct AnotherPlayersSave {
@@ -612,15 +623,11 @@ const AnotherPlayersSave kAnotherPlayersSaves[] = {
 // SQLite reads a save in write-ahead mode through an index beside it, and one that this player's launch made would be
 // this player's file, which the save's owner could not write: none of their progress could be saved from then on.
 TEST_F(SaveOwnerTest, AnotherPlayersSaveInAFolderThatEveryPlayerMayWriteIsReadWithNoFileOfThisPlayersBesideIt) {
-    if (geteuid() != 0) GTEST_SKIP() << "two players are needed";
-    auto saves = savesOfProgress(data.path("made/save.db"));
-    const std::string script = data.write("look", "get saved_my_coins\nget bulk0\n");
-    for (const AnotherPlayersSave& theirs : kAnotherPlayersSaves) {
-        SCOPED_TRACE(theirs.name);
-        playOnAnotherPlayers(save, theirs.files, saves, script,
-                             save + ": progress cannot be saved (" + std::string(theirs.reason) +
-                                 ")\nsaved_my_coins=22377\nbulk0=" + std::string(theirs.lastFlush) + "\n");
-    }
+    playEachOnAnotherPlayers(data, save, kAnotherPlayersSaves, "get saved_my_coins\nget bulk0\n",
+                             [&](const AnotherPlayersSave& theirs) {
+                                 return save + ": progress cannot be saved (" + std::string(theirs.reason) +
+                                        ")\nsaved_my_coins=22377\nbulk0=" + std::string(theirs.lastFlush) + "\n";
+                             });
 }
 
 // Opening makes an empty save where there was none, and with no room on the disk that is all there is of it.
