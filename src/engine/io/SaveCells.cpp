@@ -502,38 +502,27 @@ struct Record {
     std::string bytes;
 };
 
-/// The rows of a table leaf, as their records: nothing for a cell that is not whole. A cell is whole when
-/// it lies within its page, clear of the free stretches between cells, and the overflow pages that it names carry
-/// the rest of its record, and are of no chain that `chained` holds, its record reads as one of no more than
-/// `kMostColumns`, and no cell before it that is whole shares its bytes. A free stretch that a cell runs across either
-/// end of is damaged, and is not one.
-std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
-                                             PageSet& chained) {
-    const Bytes page = pages.page(number);
-    // One damaged bit turns a table leaf's kind into an inner table page's or into none, but never into an index
-    // page's. So any other page is read as a table leaf, and its cells tell: those of an inner page, an overflow page
-    // or a zeroed one give no row.
-    const std::size_t head = number == 1 ? kFileHeader : 0;
-    const bool ofAnIndex = page.size() > head && (page[head] == kIndexLeaf || page[head] == kInteriorIndex);
-    const auto tree = ofAnIndex ? std::nullopt : treePageOf(page, number, pages.usable(), kTableLeaf);
-    if (!tree) return {};
+/// A cell of a table leaf, as far as its head tells: where it lies, and how much of its record is on the leaf.
+struct LeafCell {
+    std::size_t at = 0;
+    std::size_t end = 0;
+    std::size_t recordAt = 0;
+    std::uint64_t length = 0;
+    std::uint64_t onLeaf = 0;
+    std::uint64_t rowid = 0;
+};
+
+/// The cells that the leaf's pointers name, in the order of their bytes: nothing for one whose head runs past the
+/// page, or names a record of nothing or one longer than the file.
+std::vector<std::optional<LeafCell>> cellsOn(const Pages& pages, Bytes page, const TreePage& tree) {
     const std::size_t usable = std::min(pages.usable(), page.size());
     // How much of a record stays on its leaf, as SQLite lays it out.
     const std::uint64_t mostOnLeaf = pages.usable() - 35;
     const std::uint64_t leastOnLeaf = (pages.usable() - 12) * 32 / 255 - 23;
     const std::uint64_t perOverflowPage = pages.usable() - 4;
 
-    struct Cell {
-        std::size_t at = 0;
-        std::size_t end = 0;
-        std::size_t recordAt = 0;
-        std::uint64_t length = 0;
-        std::uint64_t onLeaf = 0;
-        std::uint64_t rowid = 0;
-    };
-    std::vector<std::optional<Cell>> cells;
-    std::vector<Stretches::Stretch> cellStretches;
-    for (const std::size_t at : tree->distinctCells()) {
+    std::vector<std::optional<LeafCell>> cells;
+    for (const std::size_t at : tree.distinctCells()) {
         cells.emplace_back();
         if (at >= usable) continue;
         std::uint64_t length = 0;
@@ -552,16 +541,59 @@ std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber numb
         if (rowidBytes == 0 || length == 0 || cellEnd > usable || length > std::uint64_t{pages.count()} * usable) {
             continue;
         }
-        cells.back() = Cell{at, cellEnd, recordAt, length, onLeaf, rowid};
-        cellStretches.emplace_back(at, cellEnd);
+        cells.back() = LeafCell{at, cellEnd, recordAt, length, onLeaf, rowid};
+    }
+    return cells;
+}
+
+/// The leaf's free stretches between its cells. A free stretch that a cell runs across either end of is damaged, and
+/// is not one.
+Stretches freeStretchesAmong(const std::vector<std::optional<LeafCell>>& cells, const TreePage& tree) {
+    std::vector<Stretches::Stretch> cellStretches;
+    for (const auto& cell : cells) {
+        if (cell) cellStretches.emplace_back(cell->at, cell->end);
     }
     const Stretches cellsOnLeaf(std::move(cellStretches));
     const auto runsAcross = [&](std::size_t offset) { return cellsOnLeaf.anyFromBeforeToAfter(offset, offset); };
     std::vector<Stretches::Stretch> freeStretches;
-    for (const auto& stretch : tree->freeblocks) {
+    for (const auto& stretch : tree.freeblocks) {
         if (!runsAcross(stretch.first) && !runsAcross(stretch.second)) freeStretches.push_back(stretch);
     }
-    const Stretches freeOnLeaf(std::move(freeStretches));
+    return Stretches(std::move(freeStretches));
+}
+
+/// The cell's record, if it reads as one of no more than `kMostColumns`, and the overflow pages that it names carry
+/// the rest of it and are of no chain that `chained` holds.
+std::optional<std::string> recordOf(const Pages& pages, Bytes page, const LeafCell& cell, const PageSet& free,
+                                    PageSet& chained) {
+    const Bytes onLeaf = page.substr(cell.recordAt, cell.onLeaf);
+    if (onLeaf.size() == cell.length) {
+        return columnsOf(onLeaf, kMostColumns) ? std::optional<std::string>(onLeaf) : std::nullopt;
+    }
+    // Its bytes are taken only if its chain may still be read, which each of the file's pages allows once.
+    const PageNumber firstOverflow = bigEndian(page, cell.recordAt + cell.onLeaf, 4);
+    if (chained.contains(firstOverflow)) return std::nullopt;
+    std::string record(onLeaf);
+    readOverflow(pages, firstOverflow, free, chained, cell.length, record);
+    if (record.size() != cell.length || !columnsOf(record, kMostColumns)) return std::nullopt;
+    return record;
+}
+
+/// The rows of a table leaf, as their records: nothing for a cell that is not whole. A cell is whole when it lies
+/// within its page, clear of the free stretches between cells, its record reads whole, and no cell before it that is
+/// whole shares its bytes.
+std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber number, const PageSet& free,
+                                             PageSet& chained) {
+    const Bytes page = pages.page(number);
+    // One damaged bit turns a table leaf's kind into an inner table page's or into none, but never into an index
+    // page's. So any other page is read as a table leaf, and its cells tell: those of an inner page, an overflow page
+    // or a zeroed one give no row.
+    const std::size_t head = number == 1 ? kFileHeader : 0;
+    const bool ofAnIndex = page.size() > head && (page[head] == kIndexLeaf || page[head] == kInteriorIndex);
+    const auto tree = ofAnIndex ? std::nullopt : treePageOf(page, number, pages.usable(), kTableLeaf);
+    if (!tree) return {};
+    const auto cells = cellsOn(pages, page, *tree);
+    const Stretches freeOnLeaf = freeStretchesAmong(cells, *tree);
 
     // The cells of a whole leaf share no byte, but a damaged pointer may name one inside another's bytes, and a crafted
     // leaf may nest thousands of records in one another, each reading whole. So the cells are read in the order of
@@ -573,21 +605,10 @@ std::vector<std::optional<Record>> recordsOn(const Pages& pages, PageNumber numb
     for (const auto& cell : cells) {
         records.emplace_back();
         if (!cell || cell->at < claimedUpTo || freeOnLeaf.anyFromBeforeToAfter(cell->end, cell->at)) continue;
-        const Bytes onLeaf = page.substr(cell->recordAt, cell->onLeaf);
-        std::string record;
-        if (onLeaf.size() == cell->length) {
-            if (!columnsOf(onLeaf, kMostColumns)) continue;
-            record = onLeaf;
-        } else {
-            // Its bytes are taken only if its chain may still be read, which each of the file's pages allows once.
-            const PageNumber firstOverflow = bigEndian(page, cell->recordAt + cell->onLeaf, 4);
-            if (chained.contains(firstOverflow)) continue;
-            record = onLeaf;
-            readOverflow(pages, firstOverflow, free, chained, cell->length, record);
-            if (record.size() != cell->length || !columnsOf(record, kMostColumns)) continue;
-        }
+        auto record = recordOf(pages, page, *cell, free, chained);
+        if (!record) continue;
         claimedUpTo = cell->end;
-        records.back() = Record{static_cast<std::int64_t>(cell->rowid), std::move(record)};
+        records.back() = Record{static_cast<std::int64_t>(cell->rowid), std::move(*record)};
     }
     return records;
 }
